@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/disposal.h"
+#include "engine/core/v_global.h"
+#include "platform/io/http.h"
+
+namespace varnel {
+
+/// Loads one file of the game folder, or the reply to one request. `Event::PROGRESS` and then `Event::COMPLETE`, or
+/// `Event::IO_ERROR`, come on a later turn of the loop, which keeps the loader alive until then.
+class VURLLoader : public Disposable<> {
+ public:
+  explicit VURLLoader(VGlobal& global);
+
+  /// The bytes loaded. They stay readable after `die`.
+  std::string data;
+
+  void load(std::string path);
+  void load(const HttpRequest& request);
+};
+
+}  // namespace varnel

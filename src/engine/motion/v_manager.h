@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/v_coordinate.h"
+#include "platform/display/display_object.h"
+#include "platform/host/event_loop.h"
+
+namespace varnel {
+
+/// The scheduler of waits, fades and moves. They share one 10 ms timer, which runs only while one is pending. A fade or
+/// a move keeps its object alive until it has finished.
+class VManager {
+ public:
+  using Callback = std::function<void()>;
+  using Object = std::shared_ptr<DisplayObject>;
+
+  explicit VManager(EventLoop& loop);
+
+  /// Calls back on tick `ticks` + 1, or `ticks` later when it is added by another entry's callback.
+  void wait(int ticks, Callback done);
+
+  void fadeIn(Object object, double step, Callback done);
+  void fadeOut(Object object, double step, Callback done);
+  void fadeTo(Object object, double target, double step, Callback done);
+  void fadeFromTo(Object object, double start, double target, double step, Callback done);
+  void moveTo(Object object, VCoordinate target, double speed, Callback done);
+
+  /// Drops every wait without calling it back; fades and moves go on.
+  void cancelWaits();
+  /// Drops every entry without calling it back.
+  void clear();
+};
+
+}  // namespace varnel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/display_object.h"
+#include "platform/display/style_sheet.h"
+
+namespace varnel {
+
+enum class AutoSize { None, Left, Centre, Right };
+
+/// Text in a box of 100 x 100 with a margin of 2 pixels; black and of size 12 unless the markup says otherwise. It
+/// takes the pointer over its whole box, and dispatches `Event::LINK` for a tap on an `<a href='event:...'>`.
+class TextField : public DisplayObject {
+ public:
+  /// Understands `p`, `br`, `font` (size, color), `b`, `i`, `u`, `a`, `span` (class) and entities, and forgives the
+  /// rest.
+  void setHtmlText(std::string html);
+  /// The markup as it was set.
+  const std::string& htmlText() const;
+  void setText(const std::string& text);
+  /// The text without markup, with "\n" between its lines.
+  std::string text() const;
+
+  void setStyleSheet(StyleSheet sheet);
+  void setWordWrap(bool wrap);
+  /// The box follows the text: in height alone while words wrap.
+  void setAutoSize(AutoSize mode);
+  void setBackground(Rgb colour);
+
+  /// The first line shown, counted from 1.
+  int scrollV() const;
+  int maxScrollV() const;
+  void setScrollV(int line);
+
+  Rect bounds() const override;
+  /// Resizes the box; the text is not scaled.
+  void setWidth(double width) override;
+  void setHeight(double height) override;
+};
+
+}  // namespace varnel

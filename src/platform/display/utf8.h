@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace varnel {
+
+/// The number of bytes of the character that `text` begins with: 1 for a byte that begins none, 0 for an empty text.
+std::size_t firstCharacterLength(std::string_view text);
+
+}  // namespace varnel

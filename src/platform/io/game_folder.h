@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+/// Whether a relative path stays inside the folder that it starts from.
+bool staysInside(std::string_view path);
+
+/// The folder that a game is played from. Nothing outside it can be read through it.
+class GameFolder {
+ public:
+  explicit GameFolder(std::filesystem::path root);
+
+  bool contains(std::string_view path) const;
+  /// The bytes of a file. Throws `DataError`, also for a path that is absolute or climbs out.
+  std::string read(std::string_view path) const;
+};
+
+/// The text of a file's bytes: without a byte-order mark in front.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
+}  // namespace varnel

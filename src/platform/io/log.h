@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace varnel {
+
+/// Where the error lines and the debug lines go.
+class Log {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  /// Writes to standard error.
+  Log();
+  explicit Log(Sink sink);
+
+  bool tracing = false;
+
+  /// Writes "error: " and the message as one line, whatever the message holds.
+  void error(std::string_view message) const;
+  /// Writes the pieces as one debug line, while tracing.
+  void trace(std::string_view label, std::string_view value = {}) const;
+};
+
+}  // namespace varnel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/display/bitmap_data.h"
+
+namespace varnel {
+
+/// The bytes of a WAV, Ogg Vorbis or MP3 file, and the name that it goes by.
+struct Sound {
+  std::string name;
+  std::string bytes;
+};
+
+/// A loaded resource pack: a ZIP archive of pictures and sounds, addressed by export name.
+class ResourcePackRoot {
+ public:
+  /// An entry of the pack. Its content decides whether it is a picture or a sound.
+  class Export {
+   public:
+    /// A new bitmap, from a picture that is decoded only once. Throws `DataError` when this is no picture.
+    BitmapPtr newPicture() const;
+    /// Throws `DataError` when this is no sound.
+    Sound newSound() const;
+  };
+
+  static constexpr std::string_view kExtension = ".zip";
+
+  /// Throws `DataError` for bytes that are no archive, and for one that inflates to an absurd size.
+  explicit ResourcePackRoot(std::string_view archive);
+
+  /// The entry of exactly that name, else of that name plus one extension. Throws `DataError` when there is none.
+  const Export& getClassByName(std::string_view name) const;
+};
+
+/// The bytes of a pack of these files, by entry name. The same files always give the same bytes.
+std::string makeResourcePack(const std::map<std::string, std::string>& files);
+
+}  // namespace varnel

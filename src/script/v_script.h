@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/v_global.h"
+#include "engine/display/v_sprite.h"
+#include "script/statement.h"
+#include "script/v_script_array.h"
+
+namespace varnel {
+
+/// Takes the statements that begin with "Halvek".
+class GameRouter {
+ public:
+  virtual ~GameRouter() = default;
+  virtual Flow analysis(const Statement& statement) = 0;
+};
+
+/// The interpreter. It lives as long as the application, so a callback may keep a reference to it.
+class VScript {
+ public:
+  /// The variable that holds the speed setting, and its value for fast play.
+  static constexpr std::string_view SPEED_FLAG = "SPEED_FLAG";
+  static constexpr std::string_view FAST = "fast";
+
+  VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& router, Variables launchParameters);
+
+  VGlobal& global;
+  /// The layer "-", to which every scene and window is added.
+  const std::shared_ptr<VSprite> scriptLayer;
+  VScriptArray scriptArray;
+  /// The pending statements of the current file as they were written, the next one first.
+  std::deque<std::string> lineList;
+
+  /// Resumes the script: runs statements, here and now, until one waits or none is left.
+  void analysis();
+  /// A callback that resumes the script.
+  std::function<void()> resumer();
+
+  /// Runs `text` as a file of its own, called `name` in error lines. The current file goes on when it ends.
+  void runNested(std::string name, std::string_view text);
+  /// Makes these the next statements, in this order.
+  void putInFront(const std::vector<std::string>& statements);
+  /// Takes the next statement that is not blank off the line list, trimmed but not substituted, for whoever reads a
+  /// block of its own.
+  std::optional<std::string> takeStatement();
+
+  static std::string removeComment(std::string_view text);
+
+  /// Empty when the variable is unset.
+  std::string variable(std::string_view name) const;
+  void setVariable(std::string_view name, std::string value);
+  bool isFast() const { return variable(SPEED_FLAG) == FAST; }
+
+  /// Writes "error: <file>: <statement>: <reason>; the script is halted".
+  Flow halt(const Statement& statement, std::string_view reason) const;
+  /// Writes "error: <file>: <statement>: <reason>", and lets the script go on.
+  Flow skip(const Statement& statement, std::string_view reason) const;
+  /// Halts for a file that cannot be loaded, and names the file on the screen as well.
+  void haltOnFile(const Statement& statement, std::string_view path, std::string_view reason);
+};
+
+}  // namespace varnel
