@@ -37,6 +37,6 @@ Canvas pictureOf(Emblem emblem, int size) {
 
 Canvas plaque(Emblem emblem, Colour ground, int size) { return mounted(emblem, ground, size, 14, 80); }
 
-Canvas medallion(Emblem emblem, Colour ground, int size) { return mounted(emblem, ground, size, 48, 70); }
+Canvas medallion(Emblem emblem, Colour ground, int size) { return mounted(emblem, ground, size, 48, 76); }
 
 }  // namespace varnel::art

@@ -84,8 +84,8 @@ const Icon kSigns[] = {
 };
 
 // No picture tells loading from saving as surely as the words do.
-void readWord(Canvas& canvas) { canvas.fill(written(U'读', {50, 50}, 80, 1.25), kWhite); }
-void saveWord(Canvas& canvas) { canvas.fill(written(U'存', {50, 50}, 80, 1.25), kWhite); }
+void readWord(Canvas& canvas) { canvas.fill(written(U'读', {50, 50}, 74, 1.25), kWhite); }
+void saveWord(Canvas& canvas) { canvas.fill(written(U'存', {50, 50}, 74, 1.25), kWhite); }
 
 }  // namespace
 

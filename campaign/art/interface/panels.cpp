@@ -102,7 +102,7 @@ Canvas button(int width, int height, Colour lacquer) {
 Canvas wideButton(int width, int height, Colour lacquer) {
   Canvas canvas = button(width, height, lacquer);
   const Path ornament = star(4, 6, 2.4).moved({17, height / 2.0});
-  canvas.fill(ornament.mirrored(width / 2.0).add(ornament), lighter(kGold, 0.3));
+  canvas.solid(ornament.mirrored(width / 2.0).add(ornament), lighter(kGold, 0.3), {0.6, 0, 0});
   return canvas;
 }
 

@@ -19,7 +19,7 @@ class [[nodiscard]] Placed {
   Canvas::Scope scope_;
 };
 
-/// Paints a round picture part such as a rope or a rim: a line of `colour` with an ink edge.
+/// A pole, a rope or a rim: a line of `colour` with an ink edge.
 void inkedLine(Canvas& canvas, const Path& path, Colour colour, double width, double outline = 1);
 
 /// The shadow that a thing casts on the ground.

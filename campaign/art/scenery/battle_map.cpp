@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "art/motifs/motifs.h"
 #include "art/scenery/buildings.h"
 #include "art/scenery/ground.h"
@@ -16,7 +18,7 @@ Soil soilOf(Terrain terrain) {
     case Terrain::Road:
     case Terrain::Yard: return {.road = 1};
     case Terrain::Fort:
-    case Terrain::House: return {.road = 0.8};
+    case Terrain::House: return {.road = 1.25};
     case Terrain::Wall:
     case Terrain::Palisade: return {.road = 0.45};
     case Terrain::Forest: return {.shade = 1};
@@ -53,8 +55,7 @@ class TilePainter {
         random_(static_cast<std::uint32_t>(row * 1000 + column)) {}
 
   void paintFloor() {
-    const Point reach{kHalfTile, kHalfTile};
-    if (is(Terrain::Yard)) pave(canvas_, centre_ - reach, centre_ + reach, 12, rgb(0xbcb4a0));
+    if (is(Terrain::Yard) || (is(Terrain::Fort) && is(Terrain::Yard, -1, 0) && is(Terrain::Yard, 1, 0))) yard();
     if (is(Terrain::Bridge)) bridge();
   }
 
@@ -75,21 +76,31 @@ class TilePainter {
 
  private:
   bool is(Terrain terrain, int right = 0, int down = 0) const {
-    return grid_.at(column_ + right, row_ + down) == terrain;
+    return grid_.contains(column_ + right, row_ + down) && grid_.at(column_ + right, row_ + down) == terrain;
   }
 
   Point near(Point offset) { return centre_ + offset + random_.within({-3, -3}, {3, 3}); }
+
+  /// Flagstones, with a kerb where they end.
+  void yard() {
+    const Point reach{kHalfTile, kHalfTile};
+    pave(canvas_, centre_ - reach, centre_ + reach, 12, rgb(0xbcb4a0));
+    for (const auto& [right, down] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      if (is(Terrain::Yard, right, down) || is(Terrain::Fort, right, down)) continue;
+      const Point middle = centre_ + Point{right * kHalfTile, down * kHalfTile};
+      const Point along{down * kHalfTile, right * kHalfTile};
+      inkedLine(canvas_, line(middle - along, middle + along), lighter(kStone, 0.4), 3, 0.6);
+    }
+  }
 
   /// The first tile of a bridge lays the whole of it.
   void bridge() {
     const bool upright = is(Terrain::Water, -1, 0) || is(Terrain::Water, 1, 0);
     const int right = upright ? 0 : 1;
     const int down = upright ? 1 : 0;
-    const int place = upright ? row_ : column_;
-    if (place > 0 && is(Terrain::Bridge, -right, -down)) return;
-    const int room = (upright ? grid_.rows() : grid_.columns()) - place;
+    if (is(Terrain::Bridge, -right, -down)) return;
     int tiles = 1;
-    while (tiles < room && is(Terrain::Bridge, right * tiles, down * tiles)) ++tiles;
+    while (is(Terrain::Bridge, right * tiles, down * tiles)) ++tiles;
     constexpr double kLanding = 12;
     const Placed placed(canvas_, centre_, 1, upright ? 90 : 0);
     drawDeck(canvas_, {-kHalfTile - kLanding, 2}, tiles * kTileSize + 2 * kLanding, 34);
@@ -102,9 +113,11 @@ class TilePainter {
   }
 
   void forest() {
-    for (const Point offset : {Point{-10, -2}, Point{13, 4}, Point{-2, 20}}) {
+    // Trees may rise over the tile behind only where that is forest too.
+    const double back = is(Terrain::Forest, 0, -1) ? -4 : 7;
+    for (const Point offset : {Point{-12, back}, Point{13, back + 3}, Point{-1, 21}}) {
       const Point foot = near(offset);
-      const double height = random_.between(32, 40);
+      const double height = random_.between(31, 38);
       const double kind = noise(centre_, 130) + random_.between(-0.5, 0.5);
       if (kind < -0.2) {
         drawPine(canvas_, foot, height + 3, random_);
@@ -169,7 +182,11 @@ class TilePainter {
     const bool left = is(Terrain::Palisade, -1, 0);
     const bool right = is(Terrain::Palisade, 1, 0);
     const bool upright = above || below;
-    if (upright) drawPalisade(canvas_, foot - Point{0, above ? 42.0 : 18.0}, foot + Point{0, 6}, kHeight);
+    // A run that goes down the map is built as a zigzag, or each stake would hide the one behind.
+    for (double y = above ? -42 : -18; upright && y < 0; y += 24) {
+      drawPalisade(canvas_, foot + Point{-11, y}, foot + Point{11, y + 12}, kHeight);
+      drawPalisade(canvas_, foot + Point{11, y + 12}, foot + Point{-11, y + 24}, kHeight);
+    }
     if (upright && !left && !right) return;
     drawPalisade(canvas_, foot - Point{left || !upright ? 21.0 : 0, 0}, foot + Point{right || !upright ? 21.0 : 0, 0},
                  kHeight);

@@ -108,8 +108,8 @@ void drawHouse(Canvas& canvas, Point foot, const House& house) {
   canvas.fill(polygon({{-half, plinth},
                        {-half + cast, plinth + cast * 0.4},
                        {half + cast, plinth + cast * 0.4},
-                       {half + cast, -house.wallHeight * 1.1},
-                       {half, -house.wallHeight * 1.4}}),
+                       {half + cast, -cast},
+                       {half, -cast * 1.4}}),
               kGroundShadow);
   drawFront(canvas, house);
   canvas.solid(rectangle(-half - plinth, 0, house.width + 2 * plinth, plinth), lighter(kStone), {0.9, 1, 0.8});
@@ -159,9 +159,7 @@ void drawPalisade(Canvas& canvas, Point from, Point to, double height) {
   const double count = std::round(length(to - from) / (radius * 2));
   canvas.stroke(line(from, to).moved({3, 1}), kGroundShadow, height * 0.3);
   for (double i = 0; i <= count; ++i) {
-    // Upright runs are staggered, or each stake would hide the one behind.
-    const double stagger = from.x == to.x ? (std::fmod(i, 2) - 0.5) * radius * 2.4 : 0;
-    const Point foot = mix(from, to, i / std::max(count, 1.0)) + Point{stagger, 0};
+    const Point foot = mix(from, to, i / std::max(count, 1.0));
     const double top = -height * (1 + 0.1 * noise(foot, 1));
     const Path point = polygon({{-radius, top + radius * 2}, {0, top}, {radius, top + radius * 2}});
     const Path stake =
@@ -169,7 +167,7 @@ void drawPalisade(Canvas& canvas, Point from, Point to, double height) {
     canvas.solid(stake.moved(foot), toned(kEarth, 0.16 * noise(foot, 0.7) - 0.08), {0.8, radius * 0.5, 0.6});
     canvas.solid(point.moved(foot), kStraw, {0.6, 0, 0});
   }
-  if (from.x != to.x) inkedLine(canvas, line(from, to).moved({0, -height * 0.35}), kWood, radius * 0.7, 0.6);
+  inkedLine(canvas, line(from, to).moved({0, -height * 0.35}), kWood, radius * 0.7, 0.6);
 }
 
 void drawDeck(Canvas& canvas, Point from, double length, double breadth) {

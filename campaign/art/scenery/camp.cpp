@@ -76,7 +76,7 @@ void fallDusk(Canvas& canvas) {
     };
     double light = pool(kHearth, 300) + 0.8 * pool(kStallLantern, 150);
     for (const Point foot : kTorches) light += 0.7 * pool(foot - Point{0, 24}, 120);
-    const Colour dusk = mix(rgb(0x8880b4), rgb(0xffe4b8), std::min(light, 1.0));
+    const Colour dusk = mix(rgb(0xa094c0), rgb(0xffe4b8), std::min(light, 1.0));
     return mix(rgb(0xd8c4d0), dusk, ramp(point.y, 20, kSkyHeight));
   });
 }

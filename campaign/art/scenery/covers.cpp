@@ -1,3 +1,4 @@
+#include <numbers>
 #include <string_view>
 
 #include "art/motifs/calligraphy.h"
@@ -82,7 +83,7 @@ Canvas paintTitle() {
   canvas.glow({590, 112}, 120, withAlpha(kEmber, 0.25));
   canvas.fill(circle({590, 112}, 44), withAlpha(kVermilion, 0.9));
   paintRiverLand(canvas, kPaperDawn);
-  drawGeese(canvas, {478, 62}, kInk);
+  drawGeese(canvas, {452, 46}, kInk);
   drawFerryman(canvas, {392, 392}, kInk);
   drawReedBed(canvas, -10, 330, 220, rgb(0x34483c), kWhite);
   drawReedBed(canvas, 810, 690, 110, rgb(0x34483c), kWhite);
@@ -106,10 +107,12 @@ Canvas paintEnding() {
     canvas.fill(circle(at, 0.8), withAlpha(kWhite, random.between(0.1, 0.6)));
   }
   canvas.glow({62, 58}, 110, withAlpha(kParchment, 0.3));
-  canvas.solid(circle({62, 58}, 28), lighter(kParchment, 0.6), {0, 0, 0});
+  canvas.fill(circle({62, 58}, 28), lighter(kParchment, 0.6));
   paintRiverLand(canvas, kMoonlight);
-  for (double y = kHorizon + 8; y < kScreenHeight - 10; y += 1 + (y - kHorizon) * 0.06) {
-    const Placed lantern(canvas, {random.between(60, 760), y}, 0.3 + (y - kHorizon) / 130);
+  for (double y = kHorizon + 8, x = 0; y < kScreenHeight - 10; y += 1 + (y - kHorizon) * 0.06) {
+    // Steps of the golden ratio spread the lanterns without a pattern and without a crowd.
+    x = std::fmod(x + std::numbers::phi, 1);
+    const Placed lantern(canvas, {160 + 540 * x, y}, 0.3 + (y - kHorizon) / 130);
     canvas.glow({0, -4}, 22, withAlpha(kEmber, 0.4));
     canvas.fill(leaf({0, 2}, {0, 8}, {0, 22}, 6), withAlpha(kEmber, 0.35));
     canvas.fill("M-4 0 L-5 -10 L5 -10 L4 0 Z", kFlameHeart);
@@ -143,8 +146,8 @@ Canvas paintDefeat() {
 Canvas paintDuelGround() {
   constexpr int kSkyHeight = 58;
   Canvas canvas(600, 160);
-  const std::vector<Point> lists{{110, 116}, {490, 116}};
-  paintGround(canvas, [&](Point point) { return Soil{.road = strip(point, lists, 84)}; });
+  const std::vector<Point> lists{{-50, 114}, {650, 114}};
+  paintGround(canvas, [&](Point point) { return Soil{.road = strip(point, lists, 74)}; });
   canvas.draw(paintSkyline(canvas.width(), kSkyHeight, kMorning));
   Random random(12);
   for (double x = 0; x < canvas.width(); x += 13) {

@@ -77,7 +77,8 @@ void drawGarden(Canvas& canvas, double side, Random& random) {
   const Point maple{kAxis + side * 322, 246};
   drawBed(canvas, maple);
   for (int i = 0; i < 70; ++i) {
-    const Point at = maple + random.within({-70, -24}, {70, 30}) * random.between(0.5, 2.2);
+    const double blown = random.between(0.5, 2.2);
+    const Point at = maple + random.within({-70, -24}, {70, 30}) * blown;
     const Colour colour = mix(kLeafRed, kLeafGold, random.between(0, 1));
     if (at.y > kWallFoot + 36) canvas.fill(star(5, 3.2, 1.6).scaled(1, 0.7).moved(at), colour);
   }
@@ -85,7 +86,8 @@ void drawGarden(Canvas& canvas, double side, Random& random) {
 
   const Point rockery{kAxis + side * 304, 424};
   drawBed(canvas, rockery);
-  drawCrag(canvas, rockery + Point{side * 14, 2}, 44, 50, random);
+  drawCrag(canvas, rockery + Point{side * 8, -2}, 40, 58, random);
+  drawCrag(canvas, rockery + Point{side * 26, 6}, 30, 30, random);
   drawBush(canvas, rockery + Point{-side * 20, 8}, 14, kLeafGreen, random);
   drawStoneLantern(canvas, {kAxis + side * 156, 268});
 }

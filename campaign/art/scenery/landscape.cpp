@@ -8,8 +8,27 @@ namespace {
 
 double heightAt(const Peak& peak, double x) {
   const double across = (x - peak.x) / peak.width + 0.16 * noise({x, peak.x}, peak.width * 0.5);
-  const double profile = std::exp(-std::pow(std::abs(across), 2.2));
-  return peak.height * profile * (1 + 0.1 * roughNoise({x, peak.height}, 22));
+  const auto dome = [across](double middle, double width) {
+    return std::exp(-std::pow(std::abs(across - middle) / width, 2.4));
+  };
+  // A shoulder on each side, one higher than the other, keeps the peak from being a plain cone.
+  const double tilt = 0.2 * noise({peak.x, peak.height}, 1);
+  const double profile =
+      std::max({dome(0, 0.8), (0.62 + tilt) * dome(-0.68, 0.5), (0.56 - tilt) * dome(0.74, 0.52), 0.3 * dome(0, 1.7)});
+  return peak.height * profile * (1 + 0.1 * roughNoise({x, peak.height}, 15));
+}
+
+/// Dabs of the brush along the ridge, for trees too far off to draw.
+void dabScrub(Canvas& canvas, double foot, const Peak& peak, Colour ink) {
+  Random random(static_cast<std::uint32_t>(peak.height));
+  for (double left = peak.height * 0.7; left > 0; --left) {
+    const double x = peak.x + random.between(-1, 1) * peak.width;
+    const double height = heightAt(peak, x) - std::pow(random.between(0, 4), 2);
+    if (noise({x, height}, 14) < 0) continue;
+    const double radius = random.between(0.8, 1.6) + peak.height / 200;
+    canvas.fill(ellipse({x, foot - height}, radius * 1.5, radius * 0.7),
+                withAlpha(ink, 0.6 * ramp(height / peak.height, 0.25, 0.8)));
+  }
 }
 
 void paintPeak(Canvas& canvas, double foot, const Peak& peak, Colour ink, Colour mist) {
@@ -31,6 +50,7 @@ void paintPeak(Canvas& canvas, double foot, const Peak& peak, Colour ink, Colour
     return withAlpha(mix(mist, ink, std::min(1.0, wet * clear)), cover);
   };
   paintPixels(canvas, colourAt, std::max(0, static_cast<int>(foot - peak.height * 1.1)));
+  dabScrub(canvas, foot, peak, ink);
 }
 
 }  // namespace

@@ -12,6 +12,28 @@ constexpr Colour kNeedles = rgb(0x3c6e54);
 constexpr Colour kCragStone = rgb(0x948c80);
 constexpr Colour kMoss = rgb(0x6c8c50);
 
+/// Where a tree's masses of leaves hang, back to front, and their size, both in shares of its height.
+struct Crown {
+  double radius;
+  std::vector<Point> boughs;
+};
+
+constexpr double kTallTree = 60;
+const Crown kSmallCrown{0.2, {{0, -0.8}, {0.2, -0.62}, {-0.22, -0.6}, {0.02, -0.5}}};
+const Crown kGreatCrown{0.12,
+                        {{0.08, -0.87},
+                         {-0.1, -0.85},
+                         {0.23, -0.74},
+                         {-0.25, -0.71},
+                         {0.33, -0.56},
+                         {-0.34, -0.53},
+                         {0.02, -0.72},
+                         {0.16, -0.59},
+                         {-0.14, -0.6},
+                         {0.2, -0.44},
+                         {-0.19, -0.43},
+                         {0.01, -0.5}}};
+
 /// A round mass of leaves with a scalloped edge.
 Path leafyOutline(Point centre, double radius, Random& random) {
   const int lobes = 7 + static_cast<int>(radius / 2.5);
@@ -57,9 +79,11 @@ void drawTrunk(Canvas& canvas, Point foot, double height, double lean) {
 void drawTree(Canvas& canvas, Point foot, double height, Colour leaves, Random& random) {
   castShadow(canvas, foot + Point{height * 0.1, 0}, height * 0.38, height * 0.12);
   drawTrunk(canvas, foot, height * 0.55, random.between(-6, 6));
-  for (const Point bough : {Point{0, -0.8}, Point{0.2, -0.62}, Point{-0.22, -0.6}, Point{0.02, -0.5}}) {
+  const Crown& crown = height < kTallTree ? kSmallCrown : kGreatCrown;
+  for (const Point bough : crown.boughs) {
     const Point centre = foot + (bough + random.within({-0.03, -0.03}, {0.03, 0.03})) * height;
-    drawFoliage(canvas, centre, height * 0.2, toned(leaves, random.between(-0.06, 0.08)), random);
+    const double sunlight = random.between(-0.05, 0.05) - 0.3 * (bough.x + bough.y + 0.65);
+    drawFoliage(canvas, centre, height * crown.radius, toned(leaves, sunlight), random);
   }
 }
 

@@ -29,6 +29,7 @@ class TerrainGrid {
 
   int columns() const { return static_cast<int>(rows_.front().size()); }
   int rows() const { return static_cast<int>(rows_.size()); }
+  bool contains(int column, int row) const { return column >= 0 && column < columns() && row >= 0 && row < rows(); }
   /// Beyond the edge the nearest tile goes on.
   Terrain at(int column, int row) const;
 
