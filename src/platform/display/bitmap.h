@@ -17,6 +17,9 @@ class Bitmap : public DisplayObject {
   bool smoothing = false;
 
   Rect bounds() const override;
+  void paint(Painter& painter) const override;
+  void describeContent(Fingerprint& fingerprint) const override;
+  bool covers(Point point) const override { return bounds().contains(point); }
 };
 
 }  // namespace varnel

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
+#include "platform/display/fingerprint.h"
 #include "platform/display/geometry.h"
 
 namespace varnel {
@@ -27,12 +29,13 @@ class BitmapData {
   /// `pixels` holds the rows from the top, four bytes a pixel: alpha, red, green, blue, not premultiplied.
   static BitmapPtr fromArgbBytes(int width, int height, std::string_view pixels);
 
-  int width() const;
-  int height() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
   PixelRect rect() const { return {0, 0, width(), height()}; }
   /// 0 outside the bitmap.
   Argb pixel(int x, int y) const;
 
+  void fillRect(PixelRect area, Argb colour);
   /// Replaces the pixels from (x, y) on by `area` of the source.
   void copyPixels(const BitmapData& source, PixelRect area, int x, int y);
   /// Lays `area` of the source over the pixels from (x, y) on.
@@ -46,6 +49,27 @@ class BitmapData {
   BitmapPtr clone() const;
   /// Frees the pixels for every holder, leaving a bitmap of 0 x 0.
   void dispose();
+
+  bool hasAlpha() const { return hasAlpha_; }
+  /// The rows from the top, premultiplied. Whoever writes to them calls `touch`.
+  std::span<const std::uint32_t> pixels() const { return {pixels_.get(), static_cast<std::size_t>(width_) * height_}; }
+  std::span<std::uint32_t> pixels() { return {pixels_.get(), static_cast<std::size_t>(width_) * height_}; }
+  void touch() { revision_ = newRevision(); }
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  /// The pixels are left as they come.
+  BitmapData(int width, int height, bool hasAlpha);
+
+  /// Calls `combine(from, to, count)` for each row of `area` of the source that falls on this bitmap at (x, y).
+  template <class Combine>
+  void forEachRow(const BitmapData& source, PixelRect area, int x, int y, Combine combine);
+
+  int width_;
+  int height_;
+  bool hasAlpha_;
+  std::unique_ptr<std::uint32_t[]> pixels_;
+  std::uint64_t revision_ = newRevision();
 };
 
 }  // namespace varnel

@@ -14,11 +14,13 @@ namespace varnel {
 /// container, text field or button under it: a bitmap or a shape counts as its parent.
 class Container : public DisplayObject {
  public:
+  ~Container() override;
+
   Graphics graphics;
   /// The desktop shows a hand over this container.
   bool handCursor = false;
 
-  const std::vector<std::shared_ptr<DisplayObject>>& children() const;
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
   /// Puts the child in front. A child that has a parent, this one included, is moved without being disposed.
   void addChild(std::shared_ptr<DisplayObject> child);
@@ -37,6 +39,15 @@ class Container : public DisplayObject {
   void setChildIndex(DisplayObject& child, std::size_t index);
 
   Rect bounds() const override;
+  std::span<const std::shared_ptr<DisplayObject>> shownChildren() const override { return children_; }
+  void paint(Painter& painter) const override;
+  void describeContent(Fingerprint& fingerprint) const override;
+  bool covers(Point point) const override { return graphics.covers(point); }
+
+ private:
+  std::shared_ptr<DisplayObject> detach(DisplayObject& child);
+
+  std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 
 }  // namespace varnel

@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/display/event.h"
 
@@ -33,7 +34,20 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   virtual void dispatchEvent(Event event);
 
  protected:
-  void removeEventListeners();
+  void removeEventListeners() { registrations_.clear(); }
+  /// Runs this object's listeners of one phase.
+  void notify(const Event& event, bool capture);
+
+ private:
+  struct Registration {
+    EventType type;
+    Listener listener;
+    ListenerOptions options;
+  };
+
+  std::vector<Registration>::iterator findRegistration(EventType type, const Listener& listener, bool capture);
+
+  std::vector<Registration> registrations_;
 };
 
 /// The owning pointer of an object that a `shared_ptr` already owns. Not for use in its constructor.

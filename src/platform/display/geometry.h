@@ -36,6 +36,16 @@ struct Rect {
   constexpr bool contains(Point point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
   }
+  /// True as well for a size that is not a number.
+  constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
+  constexpr Rect grown(double margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+  }
+  /// The rectangle between two opposite corners.
+  static Rect between(Point a, Point b);
+  /// An empty rectangle adds nothing.
+  Rect united(const Rect& other) const;
+  Rect intersected(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };
 
@@ -55,6 +65,14 @@ struct Matrix {
   double y = 0;
 
   constexpr Point apply(Point point) const { return {point.x * scaleX + x, point.y * scaleY + y}; }
+  /// The smallest rectangle around the image of `rect`.
+  Rect apply(const Rect& rect) const;
+  /// First `inner`, then this one.
+  constexpr Matrix after(const Matrix& inner) const {
+    return {scaleX * inner.scaleX, scaleY * inner.scaleY, inner.x * scaleX + x, inner.y * scaleY + y};
+  }
+  /// Infinite where a scale is 0.
+  constexpr Matrix inverse() const { return {1 / scaleX, 1 / scaleY, -x / scaleX, -y / scaleY}; }
   bool operator==(const Matrix&) const = default;
 };
 

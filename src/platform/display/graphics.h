@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +13,28 @@ struct GradientStop {
   double position = 0;  ///< From 0 at the top to 1 at the bottom.
   Rgb colour = 0;
   double alpha = 1;
+};
+
+/// One shape of a drawing.
+struct Figure {
+  struct Line {
+    double thickness = 0;
+    Rgb colour = 0;
+    double alpha = 1;
+  };
+  /// One stop is a plain colour.
+  struct Fill {
+    std::vector<GradientStop> stops;
+    double height = 0;
+  };
+
+  /// The rectangle, or the box around `corners`.
+  Rect box;
+  Size cornerEllipse;
+  /// Two for a line, more for a polygon, none for a rectangle.
+  std::vector<Point> corners;
+  std::optional<Line> line;
+  std::optional<Fill> fill;
 };
 
 /// A vector drawing. Each shape is filled with the fill that is open and outlined in the line style last set. A fill
@@ -31,6 +55,20 @@ class Graphics {
   void drawRoundRect(const Rect& rect, Size cornerEllipse);
   void drawPolygon(std::span<const Point> corners);
   void drawLine(Point from, Point to);
+
+  const std::vector<Figure>& figures() const { return figures_; }
+  Rect bounds() const { return bounds_; }
+  bool covers(Point point) const;
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  void add(Figure figure);
+
+  std::vector<Figure> figures_;
+  std::optional<Figure::Line> line_;
+  std::optional<Figure::Fill> fill_;
+  Rect bounds_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace varnel

@@ -10,7 +10,10 @@ class Shape : public DisplayObject {
  public:
   Graphics graphics;
 
-  Rect bounds() const override;
+  Rect bounds() const override { return graphics.bounds(); }
+  void paint(Painter& painter) const override;
+  void describeContent(Fingerprint& fingerprint) const override;
+  bool covers(Point point) const override { return graphics.covers(point); }
 };
 
 }  // namespace varnel

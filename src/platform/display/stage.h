@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ struct ShownText {
 class Stage : public Container {
  public:
   /// The last known position, in stage pixels.
-  Point pointer() const;
+  Point pointer() const { return pointer_.value_or(Point{}); }
   Point pointerIn(const DisplayObject& object) const { return object.globalToLocal(pointer()); }
 
   /// Registers `listener` on `object` for `Event::ENTER_FRAME`. It runs on every frame until it is unregistered there,
@@ -26,7 +28,7 @@ class Stage : public Container {
 
   void enterFrame();
   void pointerMove(Point position);
-  /// A press, a release and a turn of the wheel each begin with a move to their place.
+  /// A press and a turn of the wheel begin with a move to their place, as does a release somewhere else.
   void pointerDown(Point position);
   void pointerUp(Point position);
   void wheel(Point position, int notches);
@@ -35,6 +37,18 @@ class Stage : public Container {
 
   /// Every text field that shows, back to front.
   std::vector<ShownText> shownTexts() const;
+
+ private:
+  /// Finds what is under the pointer now, and tells what it has left and entered.
+  std::shared_ptr<DisplayObject> updateHover();
+  void send(DisplayObject& target, EventType type, int delta = 0);
+
+  /// None until the pointer has first been seen.
+  std::optional<Point> pointer_;
+  /// The pointer's target and its ancestors.
+  std::vector<std::weak_ptr<DisplayObject>> hovered_;
+  std::weak_ptr<DisplayObject> pressed_;
+  std::vector<std::weak_ptr<DisplayObject*>> frameListeners_;
 };
 
 }  // namespace varnel

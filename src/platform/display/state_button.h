@@ -17,6 +17,13 @@ class StateButton : public DisplayObject {
 
   /// The bounds of the state that shows.
   Rect bounds() const override;
+  std::span<const std::shared_ptr<DisplayObject>> shownChildren() const override;
+
+ private:
+  friend class Stage;
+
+  bool hovered_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace varnel

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/display_object.h"
 #include "platform/display/style_sheet.h"
 
 namespace varnel {
+
+class TextLayout;
 
 enum class AutoSize { None, Left, Centre, Right };
 
@@ -17,7 +22,7 @@ class TextField : public DisplayObject {
   /// rest.
   void setHtmlText(std::string html);
   /// The markup as it was set.
-  const std::string& htmlText() const;
+  const std::string& htmlText() const { return html_; }
   void setText(const std::string& text);
   /// The text without markup, with "\n" between its lines.
   std::string text() const;
@@ -37,6 +42,30 @@ class TextField : public DisplayObject {
   /// Resizes the box; the text is not scaled.
   void setWidth(double width) override;
   void setHeight(double height) override;
+
+  /// The address of the link under a point of the field, or an empty text.
+  std::string linkAt(Point point) const;
+
+  void paint(Painter& painter) const override;
+  void describeContent(Fingerprint& fingerprint) const override;
+  bool covers(Point point) const override { return bounds().contains(point); }
+
+ private:
+  /// Made when it is first asked for, and kept until the text or its setting changes.
+  const TextLayout& layout() const;
+  void invalidate();
+  /// Where the text's first line would begin if it were in view.
+  Point textOrigin() const;
+
+  std::string html_;
+  StyleSheet sheet_;
+  Size size_{100, 100};
+  bool wordWrap_ = false;
+  AutoSize autoSize_ = AutoSize::None;
+  std::optional<Rgb> background_;
+  int scrollV_ = 1;
+  std::uint64_t revision_ = 0;
+  mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace varnel

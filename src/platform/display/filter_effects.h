@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/display/bitmap_data.h"
+#include "platform/display/filter.h"
+
+namespace varnel {
+
+/// How many stage pixels a filter reaches beyond what it is applied to.
+double filterReach(const Filter& filter);
+
+/// `zoom` is the size of a stage pixel in the picture's own.
+void applyFilter(const Filter& filter, BitmapData& picture, Size zoom);
+
+}  // namespace varnel
