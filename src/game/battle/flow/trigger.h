@@ -43,6 +43,10 @@ struct Trigger {
   };
   using Kind = std::variant<AtCoordinate, AtBelongCoordinate, AtBelongCoordinates, Adjacent, AtRound, CheckHp>;
 
+  /// The trigger of a statement of the loop section. None for another statement, or when a unit that it names is
+  /// missing.
+  static std::optional<Trigger> read(const VHalvekSMap& battle, const Statement& statement);
+
   Kind kind;
   /// Substituted and tested anew at every check.
   std::optional<std::string> condition;

@@ -10,6 +10,7 @@
 #include "engine/display/v_sprite.h"
 #include "game/battle/flow/trigger.h"
 #include "game/battle/input/aim.h"
+#include "game/battle/input/map_input.h"
 #include "game/battle/rules/weather.h"
 #include "game/battle/units/v_halvek_character_s.h"
 #include "game/battle/view/battle_scene.h"
@@ -60,7 +61,7 @@ class VHalvekSMap : public VSprite {
   std::vector<std::string> condition{"****", "****"};
 
   std::vector<Trigger> loopList;
-  /// How many unit actions have ended.
+  /// Grows whenever a unit has finished an action.
   long long actionCount = 0;
   /// The unit that dies when the running hook ends.
   UnitPtr runSChara;
@@ -92,6 +93,8 @@ class VHalvekSMap : public VSprite {
   UnitPtr fighterOn(VCoordinate tile, Belong belong, bool opponent) const;
   Battlefield battlefield() const;
   void addUnit(const UnitPtr& unit, VCoordinate pixel);
+  /// Puts an own unit's officer in place of the party's first record of that index.
+  void putIntoParty(const MemberPtr& officer);
 
   /// The tile under a point of the view, if the grid has it.
   std::optional<VCoordinate> tileAt(Point point) const;
@@ -111,6 +114,7 @@ class VHalvekSMap : public VSprite {
   /// Opens the battle: the ticks, the taps and the buttons begin, and the script goes on.
   void setMenu();
 
+  bool isOpen() const { return frameRate_ != nullptr; }
   bool hasEnded() const { return ended_; }
   /// Ends the battle for a game that is being loaded: the party and the scene title are left alone.
   void discard();
@@ -119,19 +123,14 @@ class VHalvekSMap : public VSprite {
 
  private:
   void onFrame();
-  void onDown();
-  void onUp(const Event& event);
   void onMoveComplete(VHalvekCharacterS& unit);
   void giveOfficersBack();
 
-  const std::unique_ptr<VHalvekSMapScript> reader_;
+  std::unique_ptr<VHalvekSMapScript> reader_;
+  MapInput input_{*this};
+  /// Made when the battle opens.
   std::shared_ptr<FrameRateLabel> frameRate_;
   int framesSinceTick_ = 0;
-  bool mouseIsDown_ = false;
-  /// The view has scrolled since the last press.
-  bool mapIsMove_ = false;
-  /// Listens on the stage, since a window may open between a press and its release.
-  std::optional<Listener> endHold_;
   bool discarded_ = false;
   bool ended_ = false;
 };

@@ -22,13 +22,14 @@ class AttackExchange {
 
  private:
   void toAttackStart();
+  void windUp();
   void landBlows(VHalvekSMap& battle, VHalvekCharacterS& target);
   void toAttackTarget(VHalvekSMap& battle, VHalvekCharacterS& victim);
   void attackOver();
   /// Whether the target has a counter-strike left, and is fit to use it.
   static bool mayCounter(const VHalvekCharacterS& target);
   void releaseVictims();
-  void endExchange(VHalvekSMap& battle);
+  void endExchange();
 
   VHalvekCharacterS& unit_;
   int attackNumber_ = 0;

@@ -26,6 +26,11 @@ enum class ActionMode {
   MODE_PROPS,
 };
 
+/// The game's one source of random numbers, as the rules take it.
+inline Draw diceOf(const VHalvekObject& game) {
+  return [&host = game.global.host] { return host.random(); };
+}
+
 /// One officer's troop. It is never on the display list: whoever shows it calls `onFrame` once a game tick and copies
 /// its picture. Duels and profiles make units that belong to no battle.
 class VHalvekCharacterS : public VBitmap {
@@ -55,6 +60,8 @@ class VHalvekCharacterS : public VBitmap {
 
   /// The unit acted on or, for a unit under attack, the attacker.
   std::weak_ptr<VHalvekCharacterS> targetCharacter;
+  /// The computer has chosen a strategy, which the unit casts when it arrives.
+  bool aiForStrategy = false;
   /// The special skill has fired for the present action.
   bool skillRun = false;
   /// The battle waits for this unit to finish a move, an exchange, a cast, the use of an item or its death.
@@ -89,6 +96,8 @@ class VHalvekCharacterS : public VBitmap {
   void takeRestingPose();
   /// Takes the standing pose, and counts as having acted.
   void stop();
+  /// Lets go of the target, and of the battle's attention.
+  void finishAction();
   void setReturnAction(UnitPose pose) { returnPose_ = pose; }
   void returnAction();
 
@@ -110,8 +119,8 @@ class VHalvekCharacterS : public VBitmap {
   int statusX() const { return carousel_.offset(); }
 
   void playStepSound() const;
-  /// A fresh random number.
-  double draw() const { return game.global.host.random(); }
+  const SkillEntry& skill() const { return game.tables.skill[member->skill]; }
+  Draw dice() const { return diceOf(game); }
 
   void die() override;
 

@@ -39,7 +39,6 @@ class Camera {
     bool scrollingBack = false;
     bool scrollingOn = false;
 
-    int clamped(long long wanted) const;
     void setMapLength(int length);
     void centreOn(int pixel, bool now);
     void pushEdges(double pointer);

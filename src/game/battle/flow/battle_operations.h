@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/battle/flow/v_halvek_smap.h"
+
+namespace varnel {
+
+using BattleOperations = OperationsOn<VHalvekSMap>;
+
+/// Runs a command on the running battle. An unknown operation halts; without a battle the command is reported, and the
+/// script goes on.
+inline Flow runOnBattle(const BattleOperations& operations, VHalvekObject& game, const Statement& statement) {
+  const auto handler = operations.find(statement.operation);
+  if (!handler) return game.halt(statement, "no such operation");
+  const auto battle = game.sMap.lock();
+  return battle && battle->isOpen() ? handler(*battle, statement) : game.script.skip(statement, "no battle is running");
+}
+
+/// These two serve the battle script's initialization as well.
+Flow setWeather(VHalvekSMap& battle, const Statement& statement);
+Flow maxRound(VHalvekSMap& battle, const Statement& statement);
+
+}  // namespace varnel

@@ -1,0 +1,132 @@
+#include "game/battle/flow/v_halvek_smap_script.h"
+
+#include <iterator>
+#include <utility>
+
+#include "engine/core/v_string.h"
+#include "game/battle/flow/battle_operations.h"
+#include "game/battle/flow/saved_battle.h"
+#include "game/battle/view/v_halvek_smap_draw.h"
+#include "script/commands/script_function.h"
+
+namespace varnel {
+namespace {
+
+/// Stands in for the own units' average level until the first of them is placed.
+constexpr int kAssumedLevel = 3;
+
+}  // namespace
+
+VHalvekSMapScript::VHalvekSMapScript(VHalvekSMap& battle, Statement opening)
+    : battle_(battle), game_(battle.game), opening_(std::move(opening)) {}
+
+void VHalvekSMapScript::analysis() {
+  while (std::optional<std::string> text = game_.script.takeStatement()) {
+    if (read(Statement(std::move(*text))) == Flow::Wait) return;
+  }
+  game_.halt(opening_,
+             section_ == Section::Top ? "the block has no HalvekSMap.end()" : "a section of the block has no end");
+}
+
+Flow VHalvekSMapScript::read(const Statement& statement) {
+  const auto endsWith = [&](std::string_view marker) {
+    if (statement.text == marker) section_ = Section::Top;
+    return section_ == Section::Top;
+  };
+  switch (section_) {
+    case Section::Top: return readTopLevel(statement);
+    case Section::Initialization: return endsWith("initialization.end") ? Flow::Continue : initialization(statement);
+    case Section::Functions: return endsWith("function.end") ? Flow::Continue : addFunction(statement);
+    case Section::Loop:
+      if (!endsWith("loop.end")) loop(statement);
+      break;
+  }
+  return Flow::Continue;
+}
+
+Flow VHalvekSMapScript::readTopLevel(const Statement& statement) {
+  if (statement.text == "initialization.start") section_ = Section::Initialization;
+  if (statement.text == "function.start") section_ = Section::Functions;
+  if (statement.text == "loop.start") section_ = Section::Loop;
+  if (statement.text != "HalvekSMap.end()") return Flow::Continue;
+
+  if (!battle_.sStarQuery) return game_.halt(opening_, "the block has no addMap");
+  battle_.setMenu();
+  return Flow::Wait;
+}
+
+Flow VHalvekSMapScript::initialization(const Statement& statement) {
+  if (statement.operation == "addMap") return addMap(statement);
+  if (statement.operation == "SetWeather") return setWeather(battle_, statement);
+  if (statement.operation == "MaxRound") return maxRound(battle_, statement);
+
+  // A saved battle brings its own units.
+  if (game_.sMapSaveXml) return Flow::Continue;
+  if (statement.operation == "HalvekSCharacter.addOur") addOurCharacter(statement);
+  if (statement.operation == "HalvekSCharacter.addEnemy") addOtherCharacter(statement, BELONG_ENEMY);
+  if (statement.operation == "HalvekSCharacter.addFriend") addOtherCharacter(statement, BELONG_FRIEND);
+  return Flow::Continue;
+}
+
+Flow VHalvekSMapScript::addMap(const Statement& statement) {
+  if (game_.sMapSaveXml && !battle_.sStarQuery) restoreBattle(battle_, *game_.sMapSaveXml);
+
+  // The battle owns this reader.
+  const auto loadMapOver = [this](VHalvekSMap& battle, MapFile file) {
+    if (battle.hasEnded()) return;
+    battle.setMap(std::move(file));
+    analysis();
+    battle.renderer->drawMap(game_.global.stage.pointerIn(battle));
+  };
+  loadMapFile(game_.script, statement, battle_, weakly(battle_, loadMapOver));
+  return Flow::Wait;
+}
+
+void VHalvekSMapScript::addOurCharacter(const Statement& statement) {
+  const int position = statement.integer(0);
+  if (position < 0 || position >= std::ssize(game_.perWarList)) return;
+  MemberPtr officer = game_.findMember(game_.perWarList[position]);
+  if (!officer) return;
+  levelSum_ += officer->lv;
+  place(std::move(officer), BELONG_SELF, COMMAND_INITIATIVE, statement, 1);
+}
+
+void VHalvekSMapScript::addOtherCharacter(const Statement& statement, Belong side) {
+  const std::string& number = statement.argument(0);
+  if (!game_.tables.chara.find(number)) {
+    game_.script.skip(statement, "the officer table has no entry peo" + number);
+    return;
+  }
+  const long long average = battle_.ourlist.empty() ? kAssumedLevel : levelSum_ / std::ssize(battle_.ourlist);
+  const int level = static_cast<int>(statement.integer(1) + (game_.sMapFixLv ? 0 : average));
+  place(std::make_shared<VHalvekMember>(game_.tables, number, level), side, static_cast<Command>(statement.integer(6)),
+        statement, 2);
+}
+
+/// From `firstArgument` on, the statement gives the direction, the tile, and "0" for a hidden unit.
+void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, const Statement& statement,
+                              std::size_t firstArgument) {
+  officer->refill();
+  const Heading heading = headingOf(statement.integer(firstArgument));
+  const auto unit = std::make_shared<VHalvekCharacterS>(game_, std::move(officer), side, heading, command);
+  unit->visible = statement.argument(firstArgument + 3) != "0";
+  battle_.addUnit(unit, statement.coordinate(firstArgument + 1) * kTileSize);
+}
+
+Flow VHalvekSMapScript::addFunction(const Statement& header) {
+  if (!VString::contains(header.text, "function")) return Flow::Continue;
+  std::optional<FunctionRecord> record =
+      ScriptFunction::readDefinition(game_.script, header, ScriptFunction::EmptyParameter::Rewritten);
+  if (!record) return Flow::Wait;
+  record->function.emplace_back("HalvekSMapCheck.actionOver();");
+  const auto function = std::make_shared<const FunctionRecord>(std::move(*record));
+  game_.script.scriptArray.funList.enter(function->name, function);
+  return Flow::Continue;
+}
+
+void VHalvekSMapScript::loop(const Statement& statement) {
+  if (std::optional<Trigger> trigger = Trigger::read(battle_, statement))
+    battle_.loopList.push_back(std::move(*trigger));
+}
+
+}  // namespace varnel
