@@ -45,7 +45,7 @@ using Offsets = std::vector<VCoordinate>;
 
 /// The first five are the battle stats. They grow from force, intelligence, command, agility and luck, in that order.
 enum class Stat { Attack, Spirit, Defense, Breakout, Morale, Hp, Mp, Distance };
-constexpr std::array kBattleStats{Stat::Attack, Stat::Spirit, Stat::Defense, Stat::Breakout, Stat::Morale};
+inline constexpr std::array kBattleStats{Stat::Attack, Stat::Spirit, Stat::Defense, Stat::Breakout, Stat::Morale};
 
 template <class T, std::size_t Count = 8>
 struct PerStat {
@@ -141,7 +141,7 @@ struct PropsEntry : GoodsEntry {
 
 /// In the order in which the windows show them.
 enum class Slot { Helmet, Equipment, Weapon, Horse };
-constexpr std::array kSlots{Slot::Helmet, Slot::Equipment, Slot::Weapon, Slot::Horse};
+inline constexpr std::array kSlots{Slot::Helmet, Slot::Equipment, Slot::Weapon, Slot::Horse};
 
 struct ItemEntry : GoodsEntry {
   struct Bonus {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,7 @@
 namespace varnel {
 
 /// A host whose clock moves only when told, so that play is fast and repeats exactly.
-class VirtualHost : public Host {
+class VirtualHost : public Host, private Audio {
  public:
   explicit VirtualHost(std::uint64_t seed = 1, int screenWidth = 800, int screenHeight = 480);
 
@@ -27,23 +30,44 @@ class VirtualHost : public Host {
   void wheel(Point position, int notches);
 
   /// Every draw from now on is `value`.
-  void fixRandom(double value);
+  void fixRandom(double value) { fixedRandom_ = value; }
 
   /// Composites the stage as it is now.
   const Compositor& screen();
 
   /// The names of the tracks and effects started, in order.
-  const std::vector<std::string>& soundsPlayed() const;
+  const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
   /// The name of the track that is playing, or an empty text.
-  std::string music() const;
-  double musicVolume() const;
+  const std::string& music() const { return music_; }
+  double musicVolume() const { return musicVolume_; }
   /// Lets the track that is playing reach its end.
   void finishMusic();
-  const std::vector<std::string>& linksOpened() const;
+  const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
-  Audio& audio() override;
+  Audio& audio() override { return *this; }
   double random() override;
-  std::tm localTime() const override;
+
+ private:
+  void showInBrowser(const std::string& address) override { linksOpened_.push_back(address); }
+  void pollRequests() override;
+
+  void playMusic(Sound track, int startMs, std::function<void()> ended) override;
+  void setMusicVolume(double volume) override { musicVolume_ = volume; }
+  void stopMusic() override;
+  void playEffect(const Sound& effect) override { soundsPlayed_.push_back(effect.name); }
+  void stopEffect() override {}
+
+  std::mt19937_64 generator_;
+  std::optional<double> fixedRandom_;
+  int screenWidth_;
+  int screenHeight_;
+  std::optional<Compositor> screen_;
+
+  std::vector<std::string> soundsPlayed_;
+  std::string music_;
+  double musicVolume_ = 1;
+  std::function<void()> musicEnded_;
+  std::vector<std::string> linksOpened_;
 };
 
 }  // namespace varnel

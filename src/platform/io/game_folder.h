@@ -17,6 +17,12 @@ class GameFolder {
   bool contains(std::string_view path) const;
   /// The bytes of a file. Throws `DataError`, also for a path that is absolute or climbs out.
   std::string read(std::string_view path) const;
+
+ private:
+  /// Throws `DataError` unless the path, links followed, lies inside the folder.
+  std::filesystem::path resolve(std::string_view path) const;
+
+  std::filesystem::path root_;
 };
 
 /// The text of a file's bytes: without a byte-order mark in front.

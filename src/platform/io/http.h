@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,11 +33,22 @@ struct HttpReply {
 /// Requests that never block: each is carried a little further by every `poll`.
 class HttpClient {
  public:
+  HttpClient();
+  ~HttpClient();
+
   /// `done` is called exactly once, from a later `poll`.
   void send(const HttpRequest& request, std::function<void(HttpReply)> done);
-  bool busy() const;
+  bool busy() const { return !transfers_.empty(); }
   /// Waits at most `waitMs` for something to happen.
   void poll(int waitMs = 0);
+
+ private:
+  struct Session;
+  struct Transfer;
+
+  /// Made by the first request, since most games send none.
+  std::unique_ptr<Session> session_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
 }  // namespace varnel

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace varnel {
 
@@ -12,7 +13,7 @@ class Log {
 
   /// Writes to standard error.
   Log();
-  explicit Log(Sink sink);
+  explicit Log(Sink sink) : sink_(std::move(sink)) {}
 
   bool tracing = false;
 
@@ -20,6 +21,9 @@ class Log {
   void error(std::string_view message) const;
   /// Writes the pieces as one debug line, while tracing.
   void trace(std::string_view label, std::string_view value = {}) const;
+
+ private:
+  Sink sink_;
 };
 
 }  // namespace varnel

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/display/bitmap_data.h"
 
@@ -20,10 +22,16 @@ class ResourcePackRoot {
   /// An entry of the pack. Its content decides whether it is a picture or a sound.
   class Export {
    public:
+    Export(std::string entryName, std::string bytes) : file_{std::move(entryName), std::move(bytes)} {}
+
     /// A new bitmap, from a picture that is decoded only once. Throws `DataError` when this is no picture.
     BitmapPtr newPicture() const;
     /// Throws `DataError` when this is no sound.
     Sound newSound() const;
+
+   private:
+    Sound file_;
+    mutable BitmapPtr picture_;
   };
 
   static constexpr std::string_view kExtension = ".zip";
@@ -33,6 +41,9 @@ class ResourcePackRoot {
 
   /// The entry of exactly that name, else of that name plus one extension. Throws `DataError` when there is none.
   const Export& getClassByName(std::string_view name) const;
+
+ private:
+  std::map<std::string, Export, std::less<>> entries_;
 };
 
 /// The bytes of a pack of these files, by entry name. The same files always give the same bytes.

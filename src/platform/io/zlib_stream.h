@@ -13,7 +13,11 @@ class Inflated {
   /// Throws `DataError` for a damaged stream, and for one that inflates to an absurd size.
   explicit Inflated(std::string_view stream);
 
-  std::string_view bytes() const;
+  std::string_view bytes() const { return {buffer_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0;
 };
 
 std::string deflated(std::string_view bytes);

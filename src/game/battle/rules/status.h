@@ -28,7 +28,7 @@ enum StatusKind : int {
 };
 
 /// The statuses that show a sign, and that waking cures. The others carry an amount.
-constexpr std::array kAfflictions{STATUS_CHAOS, STATUS_FIXED, STATUS_POISON, STATUS_STATEGY, STATUS_NOATK};
+inline constexpr std::array kAfflictions{STATUS_CHAOS, STATUS_FIXED, STATUS_POISON, STATUS_STATEGY, STATUS_NOATK};
 
 struct Status {
   bool active = false;

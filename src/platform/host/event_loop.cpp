@@ -1,0 +1,61 @@
+#include "platform/host/event_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnel {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+/// A script that loads itself for ever must still let the frames through.
+constexpr int kTasksInARow = 256;
+
+}  // namespace
+
+void EventLoop::runTasks() {
+  for (int run = 0; run < kTasksInARow && !tasks_.empty() && !stopped_; ++run) {
+    const std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    task();
+  }
+}
+
+std::shared_ptr<EventLoop::Alarm> EventLoop::nextAlarm() const {
+  std::shared_ptr<Alarm> next;
+  for (const auto& entry : alarms_) {
+    const auto alarm = entry.lock();
+    if (alarm && (!next || alarm->due < next->due)) next = alarm;
+  }
+  return next;
+}
+
+void EventLoop::runUntil(double time) {
+  runTasks();
+  for (auto alarm = nextAlarm(); alarm && alarm->due <= time && !stopped_; alarm = nextAlarm()) {
+    now_ = alarm->due;
+    const bool last = alarm->repeatCount > 0 && ++alarm->ticks >= alarm->repeatCount;
+    alarm->due = last ? kNever : alarm->due + alarm->delay;
+    alarm->tick();
+    runTasks();
+  }
+  now_ = std::max(now_, time);
+}
+
+Timer::Timer(EventLoop& loop, double delayMs, std::function<void()> tick, int repeatCount)
+    : loop_(&loop),
+      alarm_(std::make_shared<EventLoop::Alarm>(
+          EventLoop::Alarm{delayMs > 1 ? delayMs : 1, std::move(tick), repeatCount})) {
+  std::erase_if(loop.alarms_, [](const auto& alarm) { return alarm.expired(); });
+  loop.alarms_.push_back(alarm_);
+}
+
+void Timer::start() {
+  alarm_->ticks = 0;
+  alarm_->due = loop_->now() + alarm_->delay;
+}
+
+void Timer::stop() { alarm_->due = kNever; }
+
+bool Timer::running() const { return std::isfinite(alarm_->due); }
+
+}  // namespace varnel

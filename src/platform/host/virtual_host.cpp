@@ -1,0 +1,70 @@
+#include "platform/host/virtual_host.h"
+
+#include <utility>
+
+namespace varnel {
+
+VirtualHost::VirtualHost(std::uint64_t seed, int screenWidth, int screenHeight)
+    : generator_(seed), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+void VirtualHost::runFrames(int count) {
+  for (int frame = 0; frame < count && !exited(); ++frame) advanceTo(nextFrame());
+}
+
+void VirtualHost::runFor(double ms) { advanceTo(loop().now() + ms); }
+
+// A script that asks again from every reply must still let the frames through.
+void VirtualHost::pollRequests() {
+  constexpr int kWaitMs = 100;
+  constexpr int kMostPolls = 1000;
+  for (int polls = 0; polls < kMostPolls && loop().http().busy() && !exited(); ++polls) loop().http().poll(kWaitMs);
+}
+
+void VirtualHost::move(Point position) {
+  if (!exited()) stage().pointerMove(position);
+}
+
+void VirtualHost::down(Point position) {
+  if (!exited()) stage().pointerDown(position);
+}
+
+void VirtualHost::up(Point position) {
+  if (!exited()) stage().pointerUp(position);
+}
+
+void VirtualHost::tap(Point position) {
+  down(position);
+  up(position);
+}
+
+void VirtualHost::wheel(Point position, int notches) {
+  if (!exited()) stage().wheel(position, notches);
+}
+
+const Compositor& VirtualHost::screen() {
+  if (!screen_) screen_.emplace(screenWidth_, screenHeight_);
+  screen_->draw(stage());
+  return *screen_;
+}
+
+double VirtualHost::random() { return fixedRandom_ ? *fixedRandom_ : fractionOf(generator_()); }
+
+void VirtualHost::playMusic(Sound track, int /*startMs*/, std::function<void()> ended) {
+  soundsPlayed_.push_back(track.name);
+  music_ = std::move(track.name);
+  musicVolume_ = 1;
+  musicEnded_ = std::move(ended);
+}
+
+void VirtualHost::stopMusic() {
+  music_.clear();
+  musicEnded_ = nullptr;
+}
+
+void VirtualHost::finishMusic() {
+  const std::function<void()> ended = musicEnded_;
+  stopMusic();
+  if (ended) ended();
+}
+
+}  // namespace varnel

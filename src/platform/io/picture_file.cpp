@@ -1,0 +1,94 @@
+#include "platform/io/picture_file.h"
+
+#include <cstdint>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "platform/io/big_endian.h"
+#include "platform/io/data_error.h"
+
+namespace varnel {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+void checkSize(std::int64_t width, std::int64_t height) {
+  if (!BitmapData::isSaneSize(width, height)) throw DataError("the picture is absurdly large");
+}
+
+void checkPng(ByteReader file) {
+  constexpr std::size_t kBeforeSize = 16;
+  file.readBytes(kBeforeSize);
+  const std::uint32_t width = file.readU32();
+  checkSize(width, file.readU32());
+}
+
+/// The size stands in the first "start of frame" segment.
+void checkJpeg(ByteReader file) {
+  file.readU16();
+  for (;;) {
+    unsigned marker = file.readU8();
+    while (marker != 0xFF) marker = file.readU8();
+    while (marker == 0xFF) marker = file.readU8();
+    if (marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // These have no segment.
+    const std::size_t length = file.readU16();
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) break;
+    file.readBytes(length < 2 ? 0 : length - 2);
+  }
+  file.readU8();
+  const std::uint16_t height = file.readU16();
+  checkSize(file.readU16(), height);
+}
+
+/// What is decoded is the first image, whose size need not be that of the file's screen.
+void checkGif(ByteReader file) {
+  const auto nextLength = [&] {
+    const int low = file.readU8();
+    return low | file.readU8() << 8;
+  };
+  constexpr std::size_t kBeforeFlags = 10;
+  file.readBytes(kBeforeFlags);
+  const unsigned flags = file.readU8();
+  file.readBytes(2 + (flags & 0x80 ? 3U << ((flags & 7) + 1) : 0));
+  for (unsigned block = file.readU8(); block != ','; block = file.readU8()) {
+    if (block != '!') continue;
+    file.readU8();
+    while (const std::size_t length = file.readU8()) file.readBytes(length);
+  }
+  file.readU32();
+  const int width = nextLength();
+  checkSize(width, nextLength());
+}
+
+/// Looks at the declared size before the decoder asks for the memory.
+void checkHeader(std::string_view bytes) {
+  const ByteReader file(bytes);
+  if (bytes.starts_with("\x89PNG")) return checkPng(file);
+  if (bytes.starts_with("\xFF\xD8")) return checkJpeg(file);
+  if (bytes.starts_with("GIF8")) return checkGif(file);
+  throw DataError("it is not a PNG, JPEG or GIF picture");
+}
+
+}  // namespace
+
+RawPicture decodeRawPicture(std::string_view bytes) {
+  checkHeader(bytes);
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                        SDL_FreeSurface);
+  const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB32, 0) : nullptr,
+                     SDL_FreeSurface);
+  if (!argb) throw DataError("the picture is damaged");
+
+  RawPicture picture{argb->w, argb->h};
+  const auto* row = static_cast<const char*>(argb->pixels);
+  for (int y = 0; y < argb->h; ++y, row += argb->pitch) picture.pixels.append(row, argb->w * sizeof(Argb));
+  return picture;
+}
+
+BitmapPtr decodePicture(std::string_view bytes) {
+  const RawPicture picture = decodeRawPicture(bytes);
+  return BitmapData::fromArgbBytes(picture.width, picture.height, picture.pixels);
+}
+
+}  // namespace varnel

@@ -1,0 +1,116 @@
+#include "platform/io/resource_pack.h"
+
+#include <array>
+#include <memory>
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include "platform/io/data_error.h"
+#include "platform/io/picture_file.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::size_t kLargestContent = 512UL << 20;
+/// Any fixed moment will do; ZIP archives know none before 1980.
+constexpr time_t kEntryTime = 946'728'000;
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Source sourceOf(std::string_view bytes) {
+  return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
+}
+
+Archive openArchive(const Source& source, int flags) {
+  Archive archive(zip_open_from_source(source.get(), flags, nullptr), zip_discard);
+  if (!archive) throw DataError("it is not a ZIP archive");
+  zip_source_keep(source.get());  // The archive has taken a share of it.
+  return archive;
+}
+
+/// Reads to the end, whatever size is declared. `read` gives a negative count for a failure.
+template <class Read>
+std::string readAll(std::size_t limit, Read read) {
+  std::string bytes;
+  std::array<char, 1 << 16> chunk;
+  while (const zip_int64_t count = read(chunk.data(), chunk.size())) {
+    if (count < 0) throw DataError("the archive is damaged");
+    if (bytes.size() + count > limit) throw DataError("it inflates to an absurd size");
+    bytes.append(chunk.data(), count);
+  }
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+std::string readEntry(zip_t* archive, const zip_stat_t& entry, std::size_t room) {
+  if (entry.size > room) throw DataError("it inflates to an absurd size");
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+  if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));
+  return readAll(entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); });
+}
+
+bool isSound(std::string_view bytes) {
+  const bool mp3Frame = bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0;
+  return bytes.starts_with("RIFF") || bytes.starts_with("OggS") || bytes.starts_with("ID3") || mp3Frame;
+}
+
+}  // namespace
+
+BitmapPtr ResourcePackRoot::Export::newPicture() const {
+  if (!picture_) picture_ = decodePicture(file_.bytes);
+  return picture_->clone();
+}
+
+Sound ResourcePackRoot::Export::newSound() const {
+  if (!isSound(file_.bytes)) throw DataError("it is not a WAV, Ogg Vorbis or MP3 sound");
+  return file_;
+}
+
+ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
+  if (archive.empty()) throw DataError("the file is empty");
+  const Source source = sourceOf(archive);
+  const Archive zip = openArchive(source, ZIP_RDONLY);
+
+  std::size_t room = kLargestContent;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+    zip_stat_t entry;
+    if (zip_stat_index(zip.get(), index, 0, &entry) < 0) throw DataError("the archive is damaged");
+    std::string bytes = readEntry(zip.get(), entry, room);
+    room -= bytes.size();
+    entries_.try_emplace(entry.name, entry.name, std::move(bytes));
+  }
+}
+
+const ResourcePackRoot::Export& ResourcePackRoot::getClassByName(std::string_view name) const {
+  if (const auto exact = entries_.find(name); exact != entries_.end()) return exact->second;
+  const std::string stem = std::string(name) + '.';
+  for (auto entry = entries_.lower_bound(stem); entry != entries_.end() && entry->first.starts_with(stem); ++entry) {
+    if (entry->first.find_first_of("./", stem.size()) == std::string::npos) return entry->second;
+  }
+  throw DataError("the pack has no such export");
+}
+
+std::string makeResourcePack(const std::map<std::string, std::string>& files) {
+  // The library writes nothing at all for an archive without entries.
+  if (files.empty()) return std::string("PK\5\6").append(18, '\0');
+
+  const Source target = sourceOf({});
+  Archive archive = openArchive(target, ZIP_TRUNCATE);
+  for (const auto& [name, bytes] : files) {
+    Source content = sourceOf(bytes);
+    const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) throw DataError(fmt::format("{} cannot be packed: {}", name, zip_strerror(archive.get())));
+    zip_source_keep(content.get());
+    zip_file_set_mtime(archive.get(), index, kEntryTime, 0);
+  }
+  if (zip_close(archive.get()) < 0) throw DataError(zip_strerror(archive.get()));
+  static_cast<void>(archive.release());  // Closing has freed it.
+
+  zip_source_open(target.get());
+  return readAll(kLargestContent,
+                 [&](char* chunk, std::size_t size) { return zip_source_read(target.get(), chunk, size); });
+}
+
+}  // namespace varnel

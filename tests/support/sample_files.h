@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/geometry.h"
+
+namespace varnel {
+
+/// The bytes of a PNG file of one colour.
+std::string pngFile(int width, int height, Argb fill);
+/// The bytes of a WAV file of a moment's silence.
+std::string wavFile();
+
+}  // namespace varnel
