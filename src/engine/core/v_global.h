@@ -13,6 +13,7 @@
 
 namespace varnel {
 
+struct ButtonModel;
 class VButton;
 class VNet;
 class VSprite;
@@ -21,6 +22,7 @@ class VSprite;
 class VGlobal {
  public:
   VGlobal(Host& gameHost, GameFolder gameFolder);
+  ~VGlobal();
 
   Host& host;
   Stage& stage;
@@ -41,6 +43,11 @@ class VGlobal {
 
   /// Bold text painted with a picture.
   static std::shared_ptr<VSprite> getColorText(BitmapPtr paint, std::string_view text, int size, Rgb glow = 0x00FF00);
+  /// A button that needs no pictures, or null when `kind` is no `ButtonModel::Kind`.
+  static std::shared_ptr<VButton> getModelButton(int kind, const ButtonModel& model);
+
+ private:
+  const std::unique_ptr<VNet> url_;
 };
 
 }  // namespace varnel

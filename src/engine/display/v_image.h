@@ -27,4 +27,7 @@ struct VImage {
   static BitmapPtr vertical(const BitmapPtr& picture);
 };
 
+/// Frees the pixels of each picture for every holder, and empties the list.
+void releasePictures(std::vector<BitmapPtr>& pictures);
+
 }  // namespace varnel

@@ -14,11 +14,15 @@ class BaseSprite : public EngineObject<Container>, public ISprite {
   std::shared_ptr<DisplayObject> removeChild(DisplayObject& child) override;
   /// Detaches the child, then disposes it.
   std::shared_ptr<DisplayObject> removeChildAt(std::size_t index) override;
-  /// From the back to the front.
+  /// From the back to the front. A child that is added meanwhile stays.
   void removeAllChild() override;
 
   /// Drops the drawing, the children and the listeners. The container stays attached.
   void die() override;
+
+ private:
+  /// The children whose `die` is running.
+  std::vector<const DisplayObject*> leaving_;
 };
 
 /// The container behind every layer, window, map and widget.

@@ -11,6 +11,7 @@
 namespace varnel {
 
 class VGlobal;
+class VURLLoader;
 
 class INet {
  public:
@@ -28,7 +29,7 @@ class INet {
   virtual void run(Method method, ReplyKind kind) = 0;
 };
 
-/// Sends the requests of scripts.
+/// Sends the requests of scripts. A reply that does not parse as its kind is a failed request.
 class VNet : public INet {
  public:
   explicit VNet(VGlobal& global);
@@ -36,6 +37,18 @@ class VNet : public INet {
   void setVariables(std::string endpoint, FormVariables variables, ErrorCallback failed,
                     ResultCallback answered) override;
   void run(Method method, ReplyKind kind) override;
+
+ private:
+  void configureListeners(VURLLoader& loader);
+  void completeHandler(VURLLoader& loader);
+  void ioErrorHandler(const std::string& reason);
+
+  VGlobal& global_;
+  std::string endpoint_;
+  FormVariables variables_;
+  ErrorCallback failed_;
+  ResultCallback answered_;
+  ReplyKind kind_ = TYPE_XML;
 };
 
 }  // namespace varnel

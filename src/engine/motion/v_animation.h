@@ -26,6 +26,12 @@ class VAnimation : public Disposable<> {
 
   void run(Mode mode);
   void removeFromParent() override { die(); }
+
+ private:
+  BitmapPtr frame() const;
+
+  FrameTable frames_;
+  int rowIndex_ = 0;
 };
 
 }  // namespace varnel

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "engine/core/v_coordinate.h"
 #include "platform/display/display_object.h"
@@ -10,7 +13,7 @@
 namespace varnel {
 
 /// The scheduler of waits, fades and moves. They share one 10 ms timer, which runs only while one is pending. A fade or
-/// a move keeps its object alive until it has finished.
+/// a move keeps its object alive until it has finished; one whose step would bring it no nearer jumps to its target.
 class VManager {
  public:
   using Callback = std::function<void()>;
@@ -31,6 +34,41 @@ class VManager {
   void cancelWaits();
   /// Drops every entry without calling it back.
   void clear();
+
+ private:
+  // Each `advance` takes one step and returns whether the transition has finished.
+  struct Wait {
+    int ticksLeft;
+
+    bool advance();
+  };
+  struct Fade {
+    Object object;
+    double target;
+    double step;
+
+    bool advance();
+  };
+  struct Move {
+    Object object;
+    Point target;
+    Point speed;  ///< Without a sign: each tick chooses the direction anew.
+
+    bool advance();
+  };
+  using Transition = std::variant<Wait, Fade, Move>;
+
+  /// An entry that has ended is emptied in place and swept out by the next tick, so no callback disturbs the walk.
+  struct Entry {
+    std::optional<Transition> transition;
+    Callback done;
+  };
+
+  void add(Transition transition, Callback done);
+  void tick();
+
+  std::vector<Entry> transitionList_;
+  Timer timer_;
 };
 
 }  // namespace varnel

@@ -55,6 +55,27 @@ class VStarQuery {
   /// start is the goal, either lies outside the grid, or there is no way. `setStart` comes first.
   Route search(VCoordinate start, VCoordinate goal, const std::array<VCoordinate, 4>& neighbours,
                const std::function<bool(const Node&)>& passable);
+
+ private:
+  /// Scores the cell as reached from `from`, and queues or improves it. At equal cost the later way wins.
+  void count(Node& cell, Node& from, bool diagonal = false);
+  void ghf(Node& cell) const;
+  /// Moves the cell up the heap, from the bottom when it is inserted. It stays below an equal key.
+  void setOpen(Node& cell, bool insert);
+  /// Takes the best cell out of a heap that is not empty. Of two equal children the left one moves up.
+  Node& getOpen();
+  Route drawPath(const Node& end) const;
+
+  int lastSlot() const;
+  void swapSlots(Node& a, Node& b);
+
+  int width_;
+  int height_;
+  std::vector<Node> map_;
+  /// The heap counts from slot 1.
+  std::vector<Node*> open_;
+  VCoordinate starPoint_;
+  VCoordinate endPoint_;
 };
 
 }  // namespace varnel

@@ -18,6 +18,11 @@ class VLoading : public VSprite {
   /// The size of the box, whatever has been drawn.
   double width() const override;
   double height() const override;
+
+ private:
+  const double boxWidth_;
+  const double boxHeight_;
+  const std::shared_ptr<VSprite> shower_ = std::make_shared<VSprite>();
 };
 
 }  // namespace varnel

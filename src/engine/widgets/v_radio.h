@@ -3,13 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/display/v_bitmap.h"
 #include "engine/display/v_sprite.h"
 #include "engine/widgets/v_button.h"
 
 namespace varnel {
+
+class VRadio;
 
 /// One option of a `VRadio`: a picture while it is checked, a button while it is not.
 class VRadioChild : public VSprite {
@@ -21,6 +23,13 @@ class VRadioChild : public VSprite {
   bool checked() const;
   /// Checking makes the group dispatch `VEvent::CHANGE_VALUE`, also when the option was checked before.
   void setChecked(bool checked);
+
+ private:
+  VRadio* group() const;
+
+  const std::shared_ptr<VBitmap> picture_;
+  const std::shared_ptr<VButton> button_;
+  bool checked_ = false;
 };
 
 /// Options of which the player checks one.
@@ -34,6 +43,9 @@ class VRadio : public VSprite {
   std::optional<std::string> value() const;
   /// Checks every option of that value and unchecks the others.
   void setValue(std::string value);
+
+ private:
+  std::vector<std::shared_ptr<VRadioChild>> options_;
 };
 
 }  // namespace varnel

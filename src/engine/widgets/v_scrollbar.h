@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/display/v_sprite.h"
+#include "engine/widgets/scroll_axis.h"
 #include "platform/display/stage.h"
 
 namespace varnel {
@@ -26,6 +28,28 @@ class VScrollbar : public VSprite {
 
   /// A drag that is under way ends too.
   void die() override;
+
+ private:
+  /// What follows the pointer all over the stage while an arrow box or a thumb is held.
+  struct Hold {
+    Listener moved;
+    Listener released;
+  };
+
+  void step();
+  void press();
+  void drag();
+  void release();
+
+  Stage& stage_;
+  const std::shared_ptr<DisplayObject> content_;
+  const Rect window_;
+  const bool horizontalAllowed_;
+  ScrollPace pace_;
+  ScrollAxis vertical_;
+  ScrollAxis horizontal_;
+  std::shared_ptr<VSprite> frame_;
+  std::optional<Hold> hold_;
 };
 
 }  // namespace varnel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/engine_object.h"
 #include "platform/display/text_field.h"
@@ -33,6 +35,19 @@ class VTextField : public EngineObject<TextField> {
 
   /// Also ends the typing where it stands.
   void removeAllEventListener() override;
+
+ private:
+  struct Typing {
+    std::vector<std::string> units;
+    std::size_t next = 0;
+    std::string shown;
+  };
+
+  void typeNext();
+  void showTyped(const std::string& markup);
+
+  std::optional<Typing> typing_;
+  std::optional<Timer> timer_;
 };
 
 }  // namespace varnel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnel {
+
+/// Cuts a text into the pieces of markup that the typewriter shows one by one. A character or an entity is one piece;
+/// between a tag and the next "</span>" each is wrapped in the two. Any other "<" is shown as it stands.
+std::vector<std::string> typingUnits(std::string_view text);
+
+}  // namespace varnel
