@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/xml.h"
+
 namespace varnel {
 
 /// How many the party has of one consumable. A record whose count has reached 0 stays.
@@ -21,6 +23,12 @@ struct ItemRecord {
 
 using PropsList = std::vector<PropsRecord>;
 using ItemsList = std::vector<ItemRecord>;
+
+/// The inventories as they stand in a save.
+XmlElement toXml(const PropsList& list);
+XmlElement toXml(const ItemsList& list);
+PropsList readPropsList(const XmlElement& data);
+ItemsList readItemsList(const XmlElement& data);
 
 /// The first record whose index has that value, or null.
 PropsRecord* findProps(PropsList& list, int index);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/search/v_star_query.h"
+#include "engine/widgets/v_loading.h"
 #include "script/v_script.h"
 
 namespace varnel {
@@ -17,6 +19,9 @@ struct MapFile {
   /// Throws `DataError`.
   static MapFile read(std::string_view bytes);
 };
+
+/// Adds the progress bar of a load to the middle of the stage.
+std::shared_ptr<VLoading> addLoadingBar(VSprite& parent);
 
 /// The path that an "addMap(folder,file)" statement names.
 std::string mapPath(const Statement& addMap);

@@ -23,6 +23,10 @@ void askToQuit(VScript& script);
 class FrameRateLabel : public VLabel {
  public:
   void countFrame(double nowMs);
+
+ private:
+  int frames_ = 0;
+  double lastReadoutMs_ = 0;
 };
 
 }  // namespace varnel

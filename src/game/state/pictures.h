@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/bitmap_data.h"
@@ -19,7 +21,7 @@ class Pictures {
   using List = std::vector<BitmapPtr>;
   using NamedList = std::map<std::string, BitmapPtr, std::less<>>;
 
-  explicit Pictures(const VScript& script);
+  explicit Pictures(const VScript& script) : script_(script) {}
 
   List charaR0List;
   List charaR1List;
@@ -44,6 +46,20 @@ class Pictures {
   BitmapPtr exported(std::string_view key, std::string_view name);
   BitmapPtr img(std::string_view name) { return exported("img", name); }
   BitmapPtr stage(std::string_view name) { return exported("stage", name); }
+
+ private:
+  struct Export {
+    /// Scripts may enter another pack under the same key.
+    std::weak_ptr<const ResourcePackRoot> pack;
+    BitmapPtr picture;
+  };
+
+  BitmapPtr named(const NamedList& list, std::string_view file, std::string_view name);
+  BitmapPtr missing(std::string_view where, std::string_view what);
+
+  const VScript& script_;
+  std::map<std::pair<std::string, std::string>, Export> exports_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace varnel

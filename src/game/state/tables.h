@@ -47,6 +47,11 @@ using Offsets = std::vector<VCoordinate>;
 enum class Stat { Attack, Spirit, Defense, Breakout, Morale, Hp, Mp, Distance };
 inline constexpr std::array kBattleStats{Stat::Attack, Stat::Spirit, Stat::Defense, Stat::Breakout, Stat::Morale};
 
+/// The names of the stats in the tables and in saves, and of the attributes that the first five grow from.
+inline constexpr std::array<std::string_view, 8> kStatNames{"Attack", "Spirit", "Defense", "Breakout",
+                                                            "Morale", "Hp",     "Mp",      "Distance"};
+inline constexpr std::array<std::string_view, 5> kAttributeNames{"Force", "Intelligence", "Command", "Agile", "Luck"};
+
 template <class T, std::size_t Count = 8>
 struct PerStat {
   std::array<T, Count> values{};

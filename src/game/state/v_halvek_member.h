@@ -47,7 +47,7 @@ class VHalvekMember {
   /// The officer's element, with every child that it came with.
   XmlElement data() const;
 
-  int exp() const;
+  int exp() const { return exp_; }
   /// Anything above 100 is lost.
   void setExp(int exp);
 
@@ -64,10 +64,10 @@ class VHalvekMember {
   int pantTroops() const;
   int getAddValue(Stat stat) const;
 
-  const ArmsEntry& armsEntry() const;
+  const ArmsEntry& armsEntry() const { return tables_.arms[armsNumber_]; }
 
-  SlotContent& slot(Slot slot);
-  const SlotContent& slot(Slot slot) const;
+  SlotContent& slot(Slot slot) { return slots_[static_cast<std::size_t>(slot)]; }
+  const SlotContent& slot(Slot slot) const { return slots_[static_cast<std::size_t>(slot)]; }
 
   /// Fills troops and strategy points.
   void refill();
@@ -77,6 +77,22 @@ class VHalvekMember {
 
   /// Growth per level.
   static int upValue(std::string_view grade, int attribute);
+
+ private:
+  void calculation(const OfficerEntry& entry);
+  int growth(Stat stat) const { return upValue(armsEntry().grades[stat], attributes[stat]); }
+  void gainItemExp(Slot slot, int gain);
+
+  const Tables& tables_;
+  /// The element as it came. `data` writes what can change over a copy of it.
+  XmlElement element_;
+  std::string armsNumber_;
+  /// Without equipment. They may hold a half until the first new level.
+  PerBattleStat<double> baseStats_;
+  int baseMaxTroops_ = 0;
+  int baseMaxStrategy_ = 0;
+  int exp_ = 0;
+  std::array<SlotContent, kSlots.size()> slots_;
 };
 
 using MemberPtr = std::shared_ptr<VHalvekMember>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "script/v_script.h"
@@ -9,12 +10,19 @@ namespace varnel {
 /// The sound player, and the family `HalvekSound`: one looping track and one effect at a time.
 class VHalvekSoundScript {
  public:
-  explicit VHalvekSoundScript(VScript& script);
+  explicit VHalvekSoundScript(VScript& script) : script_(script) {}
 
   Flow analysis(const Statement& statement);
 
   /// Plays an export of the "sound" pack, cutting off the effect before it.
   void play(std::string_view name);
+
+ private:
+  void playMusic(const std::string& path, int startMs);
+
+  VScript& script_;
+  /// Requests for music and effects are dropped.
+  bool soundStop_ = false;
 };
 
 }  // namespace varnel

@@ -1,0 +1,62 @@
+#include "game/state/pictures.h"
+
+#include <iterator>
+
+#include <fmt/format.h>
+
+namespace varnel {
+namespace {
+
+constexpr int kBlackFaceSize = 150;
+
+BitmapPtr entryOf(const Pictures::List& list, int number) {
+  return number >= 0 && number < std::ssize(list) ? list[number] : nullptr;
+}
+
+}  // namespace
+
+BitmapPtr Pictures::missing(std::string_view where, std::string_view what) {
+  const auto [line, isNew] = reported_.insert(fmt::format("{}: there is no picture {}", where, what));
+  if (isNew) script_.global.log.error(*line);
+  return nullptr;
+}
+
+BitmapPtr Pictures::sheet(const List& list, int number) {
+  if (BitmapPtr picture = entryOf(list, number)) return picture;
+  const std::map<const List*, std::string_view> files{{&charaR0List, "r0"},   {&charaR1List, "r1"},
+                                                      {&charaATKList, "atk"}, {&charaMOVList, "mov"},
+                                                      {&charaSPCList, "spc"}, {&charaFaceList, "face"}};
+  return missing(fmt::format("images/{}.vimg", files.at(&list)), std::to_string(number));
+}
+
+BitmapPtr Pictures::face(int number) const { return entryOf(charaFaceList, number); }
+
+BitmapPtr Pictures::faceOrBlack(int number) const {
+  const BitmapPtr picture = face(number);
+  return picture ? picture : BitmapData::solid(kBlackFaceSize, kBlackFaceSize, 0x000000);
+}
+
+BitmapPtr Pictures::named(const NamedList& list, std::string_view file, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const auto found = list.find(name);
+  return found == list.end() ? missing(file, name) : found->second;
+}
+
+BitmapPtr Pictures::meff(std::string_view name) { return named(meffImg, "images/meff.vimg2", name); }
+
+BitmapPtr Pictures::item(std::string_view name) { return named(itemImg, "images/item.vimg2", name); }
+
+BitmapPtr Pictures::exported(std::string_view key, std::string_view name) {
+  if (name.empty()) return nullptr;
+  const auto pack = script_.scriptArray.swfList.find(key);
+  const std::pair<std::string, std::string> address(key, name);
+  if (const auto known = exports_.find(address); pack && known != exports_.end() && known->second.pack.lock() == pack) {
+    return known->second.picture;
+  }
+  BitmapPtr picture = VGlobal::getBitmapData(pack.get(), name);
+  if (!picture) return missing(fmt::format("pack \"{}\"", key), name);
+  exports_[address] = {pack, picture};
+  return picture;
+}
+
+}  // namespace varnel
