@@ -1,10 +1,10 @@
 #include "platform/display/bitmap_data.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/display/painter.h"
 #include "platform/display/pixel.h"
+#include "platform/display/pixel_rows.h"
 
 namespace varnel {
 namespace {
@@ -54,12 +54,7 @@ BitmapPtr BitmapData::fromArgbBytes(int width, int height, std::string_view pixe
   BitmapPtr bitmap(new BitmapData(width, height, true));
   const std::span<std::uint32_t> target = bitmap->pixels();
   if (pixels.size() < target.size_bytes()) return transparent(width, height);
-
-  const auto* byte = reinterpret_cast<const unsigned char*>(pixels.data());
-  for (std::uint32_t& pixel : target) {
-    pixel = premultiplied(Argb{byte[0]} << 24 | Argb{byte[1]} << 16 | Argb{byte[2]} << 8 | byte[3]);
-    byte += 4;
-  }
+  readArgbRow(pixels.data(), target.data(), target.size());
   return bitmap;
 }
 
@@ -87,20 +82,13 @@ void BitmapData::fillRect(PixelRect area, Argb colour) {
 }
 
 void BitmapData::copyPixels(const BitmapData& source, PixelRect area, int x, int y) {
-  forEachRow(source, area, x, y, [this](const std::uint32_t* from, std::uint32_t* to, std::size_t count) {
-    std::memmove(to, from, count * sizeof *from);
-    if (hasAlpha_) return;
-    std::uint32_t common = opaque(0);
-    for (std::size_t at = 0; at < count; ++at) common &= to[at];
-    if (common != opaque(0))
-      std::transform(to, to + count, to, [](std::uint32_t pixel) { return opaque(straight(pixel)); });
-  });
+  if (source.hasAlpha_ && !hasAlpha_) return forEachRow(source, area, x, y, copyColoursOfRow);
+  forEachRow(source, area, x, y,
+             [](const std::uint32_t* from, std::uint32_t* to, std::size_t count) { std::copy_n(from, count, to); });
 }
 
 void BitmapData::blendPixels(const BitmapData& source, PixelRect area, int x, int y) {
-  forEachRow(source, area, x, y, [](const std::uint32_t* from, std::uint32_t* to, std::size_t count) {
-    for (std::size_t at = 0; at < count; ++at) to[at] = over(from[at], to[at]);
-  });
+  forEachRow(source, area, x, y, blendRow);
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {

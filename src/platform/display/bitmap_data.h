@@ -17,6 +17,7 @@ class DisplayObject;
 using BitmapPtr = std::shared_ptr<BitmapData>;
 
 /// A buffer of 32-bit pixels. Every operation is clipped to the bitmaps it touches, so any position is safe.
+/// The source of a copy or a drawing is never the bitmap itself.
 class BitmapData {
  public:
   /// Whether a picture of this size may be made. Anything larger is taken for a damaged or hostile file.

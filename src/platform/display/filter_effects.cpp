@@ -80,19 +80,27 @@ void apply(const ColourMatrixFilter& filter, BitmapData& picture, Size /*zoom*/)
 
 // The picture has a transparent margin, so the edge of what it shows is wherever nothing is.
 void apply(const ConvolutionFilter& filter, BitmapData& picture, Size zoom) {
-  const BitmapPtr source = picture.clone();
+  const int width = picture.width();
+  const int height = picture.height();
+  std::vector<Argb> colours(picture.pixels().size());
+  std::ranges::transform(picture.pixels(), colours.begin(), straight);
+  const auto colourAt = [&](int x, int y) {
+    return colours[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+  };
+
   const int across = std::max(1, static_cast<int>(std::lround(zoom.width)));
   const int down = std::max(1, static_cast<int>(std::lround(zoom.height)));
   auto pixel = picture.pixels().begin();
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x, ++pixel) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x, ++pixel) {
       if (*pixel == 0) continue;
-      const Argb centre = straight(*pixel);
+      const Argb centre = colourAt(x, y);
       std::array<double, 3> sums{};
       for (int tap = 0; tap < 9; ++tap) {
-        const Argb near = source->pixel(x + (tap % 3 - 1) * across, y + (tap / 3 - 1) * down);
-        for (int channel = 0; channel < 3; ++channel)
+        const Argb near = colourAt(x + (tap % 3 - 1) * across, y + (tap / 3 - 1) * down);
+        for (int channel = 0; channel < 3; ++channel) {
           sums[channel] += filter.kernel[tap] * channelOf(near ? near : centre, channel);
+        }
       }
       *pixel =
           premultiplied((centre & opaque(0)) | asChannel(sums[0], 0) | asChannel(sums[1], 1) | asChannel(sums[2], 2));
@@ -101,6 +109,11 @@ void apply(const ConvolutionFilter& filter, BitmapData& picture, Size zoom) {
 }
 
 }  // namespace
+
+bool hasEffect(const Filter& filter) {
+  constexpr ColourMatrixFilter kIdentity{{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}};
+  return filter != Filter(kIdentity);
+}
 
 double filterReach(const Filter& filter) {
   if (const auto* glow = std::get_if<GlowFilter>(&filter)) return glow->blur / 2;

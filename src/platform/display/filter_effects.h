@@ -5,6 +5,9 @@
 
 namespace varnel {
 
+/// False for the colour matrix that stands for the plain look.
+bool hasEffect(const Filter& filter);
+
 /// How many stage pixels a filter reaches beyond what it is applied to.
 double filterReach(const Filter& filter);
 

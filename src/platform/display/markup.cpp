@@ -13,8 +13,8 @@
 namespace varnel {
 namespace {
 
-/// No screen could show more, and laying it out would stall the game.
-constexpr std::size_t kLongestText = 60'000;
+/// In pixels, taking every character for a square. More would stall the game and overflow Pango's measures.
+constexpr int kLongestText = 600'000;
 constexpr int kLargestSize = 400;
 constexpr std::string_view kBlanks = " \t\r\n";
 
@@ -26,8 +26,9 @@ std::string lowerCase(std::string_view text) {
 
 std::optional<std::uint32_t> leadingNumber(std::string_view text, int base) {
   std::uint32_t value = 0;
-  const bool read = std::from_chars(text.data(), text.data() + text.size(), value, base).ec == std::errc();
-  return read ? std::optional(value) : std::nullopt;
+  const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value, base).ec;
+  if (error == std::errc::result_out_of_range) return UINT32_MAX;
+  return error == std::errc() ? std::optional(value) : std::nullopt;
 }
 
 void skipBlanks(std::string_view& text) { text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size())); }
@@ -90,7 +91,7 @@ class MarkupReader {
   explicit MarkupReader(const StyleSheet& sheet) : sheet_(sheet) {}
 
   StyledText read(std::string_view html) {
-    while (!html.empty() && result_.text.size() < kLongestText) {
+    while (!html.empty() && length_ < kLongestText) {
       if (takeTag(html) || takeEntity(html)) continue;
       const std::size_t length = html.starts_with("\r\n") ? 2 : firstCharacterLength(html);
       append(html[0] == '\r' ? "\n" : html.substr(0, length));
@@ -175,12 +176,14 @@ class MarkupReader {
     const TextFormat& format = open_.back().format;
     if (result_.runs.empty() || result_.runs.back().format != format) result_.runs.push_back({0, format});
     result_.runs.back().end = result_.text.size();
+    length_ += format.size;
   }
 
   const StyleSheet& sheet_;
   std::vector<OpenTag> open_{1};
   /// The line break after a paragraph is written only once more text follows.
   bool paragraphEnded_ = false;
+  int length_ = 0;
   StyledText result_;
 };
 

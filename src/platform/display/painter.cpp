@@ -28,6 +28,17 @@ bool isDrawable(const Matrix& matrix) {
   return sane(matrix.scaleX) && sane(matrix.scaleY) && std::isfinite(matrix.x + matrix.y);
 }
 
+/// A font that has once been asked for a size it cannot make stays broken, for every text that uses it.
+bool isLegible(const TextLayout::Line& line, const Matrix& matrix) {
+  constexpr double kSmallestLine = 0.5;
+  constexpr double kLargestLine = 4096;
+  const auto sane = [&](double scale) {
+    const double pixels = (line.bottom - line.top) * std::abs(scale);
+    return pixels >= kSmallestLine && pixels <= kLargestLine;
+  };
+  return sane(matrix.scaleX) && sane(matrix.scaleY);
+}
+
 /// What the object covers in the target, with all that its own filters and those of its descendants add.
 Rect reachOf(const DisplayObject& object, const Matrix& matrix, double zoom) {
   Rect reach = matrix.apply(object.bounds());
@@ -65,7 +76,7 @@ void Painter::drawRoot(const DisplayObject& object) {
     traceMask(*object.mask(), maskMatrix(object));
     cairo_clip(cairo_);
   }
-  if (!object.filters.empty() || object.isMaskedByAlpha()) {
+  if (std::ranges::any_of(object.filters, hasEffect) || object.isMaskedByAlpha()) {
     drawCachedLook(object);
   } else {
     object.cachedLook = nullptr;
@@ -187,8 +198,8 @@ void Painter::drawText(const TextLayout& layout, Point origin, const Rect& box) 
     // Only the first line in view may be cut off below.
     if (origin.y + line.top < box.y || (!std::exchange(first, false) && origin.y + line.bottom > box.bottom()))
       continue;
-    if (pixelsOf({box.x, origin.y + line.top, box.width, line.bottom - line.top}).intersected(shown).isEmpty())
-      continue;
+    const Rect strip = pixelsOf({box.x, origin.y + line.top, box.width, line.bottom - line.top});
+    if (strip.intersected(shown).isEmpty() || !isLegible(line, matrix_)) continue;
     const Point start = matrix_.apply(origin + Point{0, line.baseline});
     const cairo_matrix_t toPixels{matrix_.scaleX, 0, 0, matrix_.scaleY, std::round(start.x), std::round(start.y)};
     cairo_set_matrix(cairo_, &toPixels);

@@ -33,8 +33,10 @@ void collectTexts(const DisplayObject& object, const Matrix& outer, Rect window,
 }  // namespace
 
 void Stage::addFrameListener(DisplayObject& object, Listener listener) {
+  // An object that has dropped its listeners gives up its place in the order.
+  const bool hasPlace = object.frameHandle_ && object.hasEventListener(Event::ENTER_FRAME);
   object.addEventListener(Event::ENTER_FRAME, std::move(listener));
-  if (object.frameHandle_) return;
+  if (hasPlace) return;
   object.frameHandle_ = std::make_shared<DisplayObject*>(&object);
   frameListeners_.push_back(object.frameHandle_);
 }

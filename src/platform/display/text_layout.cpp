@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/display/font_context.h"
+
 namespace varnel {
 namespace {
 
@@ -11,30 +13,6 @@ constexpr double kLineHeight = 1.2;
 constexpr double kAscent = 0.96;
 /// Pango counts in 1024ths of a pixel, in an int.
 constexpr double kWidestWrap = 100'000;
-
-using Context = std::unique_ptr<PangoContext, Releaser<g_object_unref>>;
-
-/// Without hinted metrics, a layout is the same at every scale.
-Context makeContext() {
-  Context context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-  const std::unique_ptr<cairo_font_options_t, Releaser<cairo_font_options_destroy>> options(
-      cairo_font_options_create());
-  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_SLIGHT);
-  pango_cairo_context_set_font_options(context.get(), options.get());
-  pango_context_set_language(context.get(), pango_language_from_string("zh-cn"));
-
-  const std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>> font(
-      pango_font_description_from_string("WenQuanYi Micro Hei,Sans"));
-  pango_context_set_font_description(context.get(), font.get());
-  return context;
-}
-
-PangoContext* sharedContext() {
-  static const Context context = makeContext();
-  return context.get();
-}
 
 auto attributesOf(const StyledText& styled) {
   std::unique_ptr<PangoAttrList, Releaser<pango_attr_list_unref>> list(pango_attr_list_new());
@@ -68,7 +46,7 @@ int largestSize(const StyledText& styled, const PangoLayoutLine& line) {
 }  // namespace
 
 TextLayout::TextLayout(StyledText styled, std::optional<double> wrapWidth)
-    : styled_(std::move(styled)), layout_(pango_layout_new(sharedContext())) {
+    : styled_(std::move(styled)), layout_(pango_layout_new(fontContext())) {
   PangoLayout* layout = layout_.get();
   pango_layout_set_auto_dir(layout, FALSE);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

@@ -1,0 +1,43 @@
+#include "platform/display/font_context.h"
+
+#include <memory>
+
+#include "platform/display/cairo_handles.h"
+
+// Fontconfig links its tables by offsets, which LeakSanitizer cannot follow and so takes for leaks. The sanitizer looks
+// these two up by name, and here they reach every program that uses a font.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace varnel {
+namespace {
+
+using Context = std::unique_ptr<PangoContext, Releaser<g_object_unref>>;
+
+/// Without hinted metrics, a layout is the same at every scale.
+Context makeContext() {
+  Context context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const std::unique_ptr<cairo_font_options_t, Releaser<cairo_font_options_destroy>> options(
+      cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_SLIGHT);
+  pango_cairo_context_set_font_options(context.get(), options.get());
+  pango_context_set_language(context.get(), pango_language_from_string("zh-cn"));
+
+  const std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>> font(
+      pango_font_description_from_string("WenQuanYi Micro Hei,Sans"));
+  pango_context_set_font_description(context.get(), font.get());
+  return context;
+}
+
+}  // namespace
+
+PangoContext* fontContext() {
+  thread_local const Context context = makeContext();
+  return context.get();
+}
+
+}  // namespace varnel
