@@ -60,7 +60,7 @@ std::optional<std::string> VRadio::value() const {
 }
 
 void VRadio::setValue(std::string value) {
-  // A listener may add options, or drop the group's last owner.
+  // A listener may add options, or destroy the group, so the walk is over a copy.
   const auto options = options_;
   for (const auto& option : options) option->setChecked(option->value == value);
 }

@@ -1,5 +1,6 @@
 #include "engine/widgets/v_text_field.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/v_event.h"
@@ -55,7 +56,8 @@ void VTextField::typeNext() {
 
 void VTextField::showTyped(const std::string& markup) {
   setHtmlText("<p>" + markup + "</p>");
-  setScrollV(maxScrollV());
+  // Asking for the last line's number would lay the whole text out on every tick, whether or not it is drawn.
+  setScrollV(std::numeric_limits<int>::max());
 }
 
 }  // namespace varnel
