@@ -47,6 +47,9 @@ struct Rect {
   Rect united(const Rect& other) const;
   Rect intersected(const Rect& other) const;
   bool operator==(const Rect&) const = default;
+  friend constexpr Rect operator+(const Rect& rect, Point shift) {
+    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+  }
 };
 
 /// A rectangle of whole pixels of a bitmap.
