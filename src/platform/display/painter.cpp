@@ -28,15 +28,12 @@ bool isDrawable(const Matrix& matrix) {
   return sane(matrix.scaleX) && sane(matrix.scaleY) && std::isfinite(matrix.x + matrix.y);
 }
 
-/// A font that has once been asked for a size it cannot make stays broken, for every text that uses it.
+/// Cairo stops drawing when it is asked for a letter it cannot make, and a giant one breaks the font for good.
 bool isLegible(const TextLayout::Line& line, const Matrix& matrix) {
-  constexpr double kSmallestLine = 0.5;
   constexpr double kLargestLine = 4096;
-  const auto sane = [&](double scale) {
-    const double pixels = (line.bottom - line.top) * std::abs(scale);
-    return pixels >= kSmallestLine && pixels <= kLargestLine;
-  };
-  return sane(matrix.scaleX) && sane(matrix.scaleY);
+  constexpr double kMostDistortion = 32;
+  const auto [least, most] = std::minmax({std::abs(matrix.scaleX), std::abs(matrix.scaleY)});
+  return (line.bottom - line.top) * most <= kLargestLine && most <= least * kMostDistortion;
 }
 
 /// What the object covers in the target, with all that its own filters and those of its descendants add.
