@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/v_string.h"
 #include "script/statement.h"
 
 namespace varnel {
@@ -25,11 +26,18 @@ class OperationsOn {
 
   /// An unknown operation is reported, and halts.
   Flow run(Context& context, const Statement& statement) const {
-    const Handler handler = find(statement.operation);
-    return handler ? handler(context, statement) : context.halt(statement, "no such operation");
+    return run(find(statement.operation), context, statement);
+  }
+  /// For the families that allow blanks before the parenthesis.
+  Flow runTrimmed(Context& context, const Statement& statement) const {
+    return run(find(VString::trim(statement.operation)), context, statement);
   }
 
  private:
+  static Flow run(Handler handler, Context& context, const Statement& statement) {
+    return handler ? handler(context, statement) : context.halt(statement, "no such operation");
+  }
+
   std::unordered_map<std::string_view, Handler> handlers_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Statement {
   std::vector<std::string> arguments;
 
   bool has(std::size_t position) const { return position < arguments.size(); }
+  std::optional<std::string> given(std::size_t position) const {
+    return has(position) ? std::optional(arguments[position]) : std::nullopt;
+  }
   /// A missing argument is empty.
   const std::string& argument(std::size_t position) const;
   /// A missing argument is 0, as is one that is no number.

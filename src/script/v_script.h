@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "engine/core/v_global.h"
 #include "engine/display/v_sprite.h"
+#include "script/line_list.h"
 #include "script/statement.h"
 #include "script/v_script_array.h"
 
@@ -31,22 +32,32 @@ class VScript {
 
   VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& router, Variables launchParameters);
 
+  /// No statement may be longer once its variables are put in.
+  static constexpr std::size_t kLongestStatement = 1 << 20;
+
   VGlobal& global;
   /// The layer "-", to which every scene and window is added.
   const std::shared_ptr<VSprite> scriptLayer;
   VScriptArray scriptArray;
-  /// The pending statements of the current file as they were written, the next one first.
-  std::deque<std::string> lineList;
+  /// Those of the current file.
+  LineList lineList;
+
+  /// What "Wait.click" registers on the script layer.
+  const Listener tapWait = resumer();
+  /// The function that "Url.error" has named.
+  std::optional<std::string> urlErrorFunction;
 
   /// Resumes the script: runs statements, here and now, until one waits or none is left.
   void analysis();
   /// A callback that resumes the script.
-  std::function<void()> resumer();
+  std::function<void()> resumer() {
+    return [this] { analysis(); };
+  }
 
   /// Runs `text` as a file of its own, called `name` in error lines. The current file goes on when it ends.
   void runNested(std::string name, std::string_view text);
   /// Makes these the next statements, in this order.
-  void putInFront(const std::vector<std::string>& statements);
+  void putInFront(const std::vector<std::string>& statements) { lineList.putInFront(statements); }
   /// Takes the next statement that is not blank off the line list, trimmed but not substituted, for whoever reads a
   /// block of its own.
   std::optional<std::string> takeStatement();
@@ -55,7 +66,8 @@ class VScript {
 
   /// Empty when the variable is unset.
   std::string variable(std::string_view name) const;
-  void setVariable(std::string_view name, std::string value);
+  /// Without a value the variable is unset.
+  void setVariable(std::string_view name, std::optional<std::string> value);
   bool isFast() const { return variable(SPEED_FLAG) == FAST; }
 
   /// Writes "error: <file>: <statement>: <reason>; the script is halted".
@@ -64,6 +76,29 @@ class VScript {
   Flow skip(const Statement& statement, std::string_view reason) const;
   /// Halts for a file that cannot be loaded, and names the file on the screen as well.
   void haltOnFile(const Statement& statement, std::string_view path, std::string_view reason);
+
+ private:
+  struct FileRecord {
+    std::string name;
+    LineList lineList;
+  };
+
+  /// Goes back to the files below for as long as the current one has ended.
+  std::optional<std::string> nextStatement();
+  /// Why the script must be stopped before this statement, if it has run away.
+  std::optional<std::string_view> runaway(const Statement& statement);
+  Flow dispatch(const Statement& statement);
+
+  GameRouter& router_;
+  std::string fileName_;
+  /// The files that wait for the current one to end, the outermost first.
+  std::vector<FileRecord> dataList_;
+
+  /// Of the resumes that are running inside one another: how many there are, how many statements they have run, and
+  /// whether they have been stopped.
+  int depth_ = 0;
+  int statementsRun_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace varnel

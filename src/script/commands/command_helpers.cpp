@@ -1,0 +1,63 @@
+#include "script/commands/command_helpers.h"
+
+#include <cmath>
+
+#include "engine/display/v_filter.h"
+#include "script/commands/script_function.h"
+
+namespace varnel {
+
+BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack) {
+  const VScriptArray& registries = script.scriptArray;
+  return pack ? VGlobal::getBitmapData(registries.swfList.find(*pack).get(), name)
+              : registries.bitmapdataList.find(name);
+}
+
+BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size_t name, std::size_t pack) {
+  return findPicture(script, statement.argument(name), statement.given(pack));
+}
+
+Point pointAt(const Statement& statement, std::size_t position) {
+  const auto finite = [](double value) { return std::isfinite(value) ? value : 0; };
+  return {finite(statement.number(position)), finite(statement.number(position + 1))};
+}
+
+std::string addressAt(const Statement& statement, std::size_t position) {
+  return statement.argument(position) + "://" + statement.argument(position + 1);
+}
+
+void callByName(VScript& script, const std::string& function) {
+  ScriptFunction::call(script, "Call." + function + "();");
+}
+
+Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement) {
+  if (object)
+    object->addEventListener(type, [&script, function = statement.argument(1)] { callByName(script, function); });
+  return Flow::Continue;
+}
+
+Flow setPresetFilter(DisplayObject* object, const Statement& statement) {
+  const std::optional<Filter> preset = VFilter::preset(statement.argument(1));
+  if (object && preset) VFilter::setFilter(*object, *preset);
+  return Flow::Continue;
+}
+
+bool wouldEnd(double distance, double step) {
+  constexpr double kTicksInADay = 24 * 60 * 60 * 100;
+  return step > 0 && std::abs(distance) / step < kTicksInADay;
+}
+
+Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement) {
+  const std::string& mode = statement.argument(1);
+  if (mode != "fadeIn" && mode != "fadeOut" && mode != "fadeTo") return script.halt(statement, "no such transition");
+  if (!object) return Flow::Continue;
+
+  const double step = statement.number(2);
+  const double start = mode == "fadeTo" ? object->alpha : mode == "fadeIn" ? 0 : 1;
+  const double target = mode == "fadeTo" ? statement.number(3) : 1 - start;
+  if (!wouldEnd(target - start, step)) return script.skip(statement, "the fade would never end");
+  script.global.manager.fadeFromTo(object, start, target, step, script.resumer());
+  return Flow::Wait;
+}
+
+}  // namespace varnel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "script/v_script.h"
+
+namespace varnel {
+
+/// The object that the statement's first argument names. Reports the statement and gives null when there is none.
+template <class T>
+std::shared_ptr<T> entered(const VScript& script, const Registry<T>& registry, const Statement& statement,
+                           std::string_view kind) {
+  auto object = registry.find(statement.argument(0));
+  if (!object) script.skip(statement, std::string("no such ").append(kind));
+  return object;
+}
+
+inline std::shared_ptr<VSprite> enteredLayer(const VScript& script, const Statement& statement) {
+  return entered(script, script.scriptArray.layerList, statement, "layer");
+}
+
+/// Puts a new object in front in the layer, and enters it under the name in the statement's second argument.
+template <class T, class Made>
+Flow enterInLayer(VSprite& layer, Registry<T>& registry, const Statement& statement,
+                  const std::shared_ptr<Made>& object) {
+  object->name = statement.argument(1);
+  registry.enter(object->name, object);
+  layer.addChild(object);
+  return Flow::Continue;
+}
+
+/// Disposes and releases the object that the statement's first argument names, if there is one.
+template <class T>
+Flow removeEntered(Registry<T>& registry, const Statement& statement) {
+  if (const auto object = registry.find(statement.argument(0))) object->removeFromParent();
+  registry.release(statement.argument(0));
+  return Flow::Continue;
+}
+
+/// A picture that "Load.img" has entered or, given a pack, an export of it. Null when it is not found.
+BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack);
+/// The same, by the positions of the two arguments. The pack's may be missing.
+BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size_t name, std::size_t pack);
+
+/// The numbers at `position` and after it. What is no number counts as 0.
+Point pointAt(const Statement& statement, std::size_t position);
+/// The scheme at `position` and the rest after it, since a script cannot hold "//".
+std::string addressAt(const Statement& statement, std::size_t position);
+
+/// Runs the script's function of that name, without arguments.
+void callByName(VScript& script, const std::string& function);
+/// Makes an event of the object, if there is one, run the function in the statement's second argument.
+Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement);
+
+/// Gives the object, if there is one, the preset in the statement's second argument.
+Flow setPresetFilter(DisplayObject* object, const Statement& statement);
+/// Starts the fade "(name,mode,step,target)" on the object, if there is one.
+Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement);
+/// Whether so many steps would cover the distance within anybody's patience.
+bool wouldEnd(double distance, double step);
+
+}  // namespace varnel

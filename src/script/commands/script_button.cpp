@@ -1,0 +1,53 @@
+#include "script/commands/script_button.h"
+
+#include "engine/widgets/v_button.h"
+#include "script/commands/command_helpers.h"
+#include "script/operations.h"
+
+namespace varnel {
+namespace {
+
+std::shared_ptr<VButton> enteredButton(const VScript& script, const Statement& statement) {
+  return entered(script, script.scriptArray.btnList, statement, "button");
+}
+
+Flow add(VScript& script, const Statement& statement) {
+  const auto layer = enteredLayer(script, statement);
+  if (!layer) return Flow::Continue;
+  const auto picture = [&](std::size_t position) { return pictureAt(script, statement, position, 9); };
+  const auto button = std::make_shared<VButton>(picture(5), picture(6), picture(7));
+  button->setXy(statement.coordinate(3));
+  if (statement.has(8)) button->labelColor = statement.argument(8);
+  button->label(statement.argument(2));
+  return enterInLayer(*layer, script.scriptArray.btnList, statement, button);
+}
+
+template <const EventType& type>
+Flow bind(VScript& script, const Statement& statement) {
+  return bindFunction(script, enteredButton(script, statement).get(), type, statement);
+}
+
+Flow setFilter(VScript& script, const Statement& statement) {
+  return setPresetFilter(enteredButton(script, statement).get(), statement);
+}
+
+Flow remove(VScript& script, const Statement& statement) {
+  return removeEntered(script.scriptArray.btnList, statement);
+}
+
+}  // namespace
+
+Flow ScriptButton::analysis(VScript& script, const Statement& statement) {
+  static const Operations operations{
+      {"Button.add", add},
+      {"Button.mousedown", bind<Event::POINTER_DOWN>},
+      {"Button.mouseup", bind<Event::POINTER_UP>},
+      {"Button.mouseover", bind<Event::POINTER_OVER>},
+      {"Button.mouseout", bind<Event::POINTER_OUT>},
+      {"Button.setFilter", setFilter},
+      {"Button.remove", remove},
+  };
+  return operations.run(script, statement);
+}
+
+}  // namespace varnel

@@ -1,0 +1,67 @@
+#include "script/commands/script_function.h"
+
+#include <utility>
+
+#include "engine/core/v_string.h"
+
+namespace varnel {
+namespace {
+
+constexpr std::string_view kParameterPrefix = "param_";
+
+/// What follows the first `mark` of the statement's operation.
+std::string_view operationAfter(const Statement& statement, char mark) {
+  const std::size_t at = statement.operation.find(mark);
+  return std::string_view(statement.operation).substr(at == std::string::npos ? 0 : at + 1);
+}
+
+void rewriteFirst(std::string& line, std::string_view parameter) {
+  if (const std::size_t at = line.find("@" + std::string(parameter)); at != std::string::npos)
+    line.insert(at + 1, kParameterPrefix);
+}
+
+}  // namespace
+
+Flow ScriptFunction::analysis(VScript& script, const Statement& statement) {
+  const auto record = script.scriptArray.funList.find(operationAfter(statement, '.'));
+  if (!record) return Flow::Continue;
+  for (std::size_t position = 0; position < record->param.size(); ++position) {
+    script.setVariable(record->param[position], statement.given(position));
+  }
+  script.putInFront(record->function);
+  return Flow::Continue;
+}
+
+void ScriptFunction::call(VScript& script, std::string statement) {
+  analysis(script, Statement(std::move(statement)));
+  script.analysis();
+}
+
+Flow ScriptFunction::setFunction(VScript& script, const Statement& header) {
+  const std::optional<FunctionRecord> record = readDefinition(script, header);
+  if (!record) return Flow::Wait;
+  script.scriptArray.funList.enter(record->name, std::make_shared<const FunctionRecord>(*record));
+  return Flow::Continue;
+}
+
+std::optional<FunctionRecord> ScriptFunction::readDefinition(VScript& script, const Statement& header,
+                                                             EmptyParameter emptyParameter) {
+  FunctionRecord record{std::string(VString::trim(operationAfter(header, ' ')))};
+  std::vector<std::string_view> rewritten;
+  for (const std::string& argument : header.arguments) {
+    const std::string_view name = VString::trim(argument);
+    if (!name.empty()) record.param.push_back(std::string(kParameterPrefix).append(name));
+    if (!name.empty() || emptyParameter == EmptyParameter::Rewritten) rewritten.push_back(name);
+  }
+
+  while (!script.lineList.empty()) {
+    std::string line = script.lineList.take();
+    if (VString::contains(line, "endfunction")) return record;
+    for (const std::string_view name : rewritten) rewriteFirst(line, name);
+    record.function.push_back(std::move(line));
+  }
+  script.halt(header, "the definition has no endfunction");
+  return std::nullopt;
+}
+
+}  // namespace varnel

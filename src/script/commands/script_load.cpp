@@ -1,0 +1,50 @@
+#include "script/commands/script_load.h"
+
+#include "engine/loading/v_image_loader.h"
+#include "script/file_loads.h"
+#include "script/operations.h"
+
+namespace varnel {
+namespace {
+
+Flow loadScript(VScript& script, const Statement& statement) {
+  const std::string& path = statement.argument(0);
+  const auto text = std::make_shared<std::string>();
+  loadFile(script, statement,
+           {.path = path,
+            .read = [text](std::string_view bytes) { *text = bytes; },
+            .then = [&script, path, text] { script.runNested(path, *text); }});
+  return Flow::Wait;
+}
+
+Flow loadPicture(VScript& script, const Statement& statement) {
+  if (!statement.has(1)) return script.halt(statement, "no path is given");
+  const auto loader = VImageLoader::start(script.global, statement.argument(1));
+  loader->addEventListener(Event::IO_ERROR, [&script, statement](const Event& event) {
+    script.haltOnFile(statement, statement.argument(1), event.text);
+  });
+  loader->addEventListener(Event::COMPLETE, [&script, name = statement.argument(0), &picture = loader->data] {
+    script.scriptArray.bitmapdataList.enter(name, picture);
+    script.analysis();
+  });
+  return Flow::Wait;
+}
+
+Flow loadResourcePack(VScript& script, const Statement& statement) {
+  if (!statement.has(1)) return script.halt(statement, "no path is given");
+  loadPack(script, statement, statement.argument(0), statement.argument(1), script.resumer());
+  return Flow::Wait;
+}
+
+}  // namespace
+
+Flow ScriptLoad::analysis(VScript& script, const Statement& statement) {
+  static const Operations operations{
+      {"Load.script", loadScript},
+      {"Load.img", loadPicture},
+      {"Load.swf", loadResourcePack},
+  };
+  return operations.runTrimmed(script, statement);
+}
+
+}  // namespace varnel

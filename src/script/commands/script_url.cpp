@@ -1,0 +1,66 @@
+#include "script/commands/script_url.h"
+
+#include <utility>
+
+#include "engine/loading/v_net.h"
+#include "script/commands/command_helpers.h"
+#include "script/operations.h"
+
+namespace varnel {
+namespace {
+
+FormVariables formOf(const Statement& statement) {
+  FormVariables form;
+  for (std::size_t position = 1; statement.has(position); ++position) {
+    const std::vector<std::string> pair = VString::split(statement.argument(position) + "=", "=");
+    form.emplace_back(pair[0], pair[1]);
+  }
+  return form;
+}
+
+template <INet::Method method>
+Flow request(VScript& script, const Statement& statement) {
+  const std::string& address = statement.argument(0);
+  const auto failed = [&script, statement](const std::string& reason) {
+    if (script.urlErrorFunction) {
+      callByName(script, *script.urlErrorFunction);
+    } else {
+      // The form may hold a password.
+      script.halt(Statement(statement.operation + "(" + statement.argument(0) + ")"), "the request failed: " + reason);
+    }
+  };
+  const auto answered = [&script, address](INet::Reply reply) {
+    script.runNested(address, std::get<std::string>(reply));
+  };
+
+  VNet& net = script.global.url();
+  net.setVariables(address, formOf(statement), failed, answered);
+  net.run(method, INet::TYPE_STRING);
+  return Flow::Wait;
+}
+
+Flow setErrorFunction(VScript& script, const Statement& statement) {
+  script.urlErrorFunction = statement.argument(0);
+  return Flow::Continue;
+}
+
+Flow openLink(VScript& script, const Statement& statement) {
+  script.global.host.openLink(addressAt(statement, 0));
+  return Flow::Continue;
+}
+
+}  // namespace
+
+Flow ScriptUrl::analysis(VScript& script, const Statement& statement) {
+  static const Operations operations{
+      {"Url.get", request<INet::Method::Get>},
+      {"Url.post", request<INet::Method::Post>},
+      {"Url.error", setErrorFunction},
+      {"Url.goto", openLink},
+  };
+  // This family passes over what it does not know.
+  const auto handler = operations.find(statement.operation);
+  return handler ? handler(script, statement) : Flow::Continue;
+}
+
+}  // namespace varnel

@@ -1,0 +1,42 @@
+#include "script/file_loads.h"
+
+#include <utility>
+
+#include "engine/loading/v_url_loader.h"
+#include "platform/io/data_error.h"
+
+namespace varnel {
+
+void loadFile(VScript& script, const Statement& statement, FileLoad load) {
+  const auto loader = std::make_shared<VURLLoader>(script.global);
+  const auto fail = [&script, statement, path = load.path](std::string_view reason) {
+    script.haltOnFile(statement, path, reason);
+  };
+
+  loader->addEventListener(Event::IO_ERROR, [fail](const Event& event) { fail(event.text); });
+  if (load.progress) {
+    loader->addEventListener(Event::PROGRESS, [progress = load.progress](const Event& event) {
+      progress(toInteger(100.0 * static_cast<double>(event.bytesLoaded) / static_cast<double>(event.bytesTotal)));
+    });
+  }
+  loader->addEventListener(Event::COMPLETE, [&bytes = loader->data, fail, load] {
+    try {
+      load.read(std::exchange(bytes, {}));
+    } catch (const DataError& error) {
+      fail(error.what());
+      return;
+    }
+    load.then();
+  });
+  loader->load(std::move(load.path));
+}
+
+void loadPack(VScript& script, const Statement& statement, std::string key, std::string path,
+              std::function<void()> then) {
+  const auto enter = [&script, key = std::move(key)](std::string_view bytes) {
+    script.scriptArray.swfList.enter(key, std::make_shared<const ResourcePackRoot>(bytes));
+  };
+  loadFile(script, statement, {std::move(path), enter, std::move(then)});
+}
+
+}  // namespace varnel

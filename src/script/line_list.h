@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varnel {
+
+/// The pending statements of one script file as they were written, the next one first: those that have been put in
+/// front, and then the rest of the file.
+class LineList {
+ public:
+  LineList() = default;
+  explicit LineList(std::vector<std::string> file) : copyList_(std::move(file)) {}
+
+  bool empty() const { return inFront_.empty() && next_ == copyList_.size(); }
+  const std::string& front() const { return inFront_.empty() ? copyList_[next_] : inFront_.front(); }
+  /// Takes the next statement off. There must be one.
+  std::string take();
+  void clear();
+
+  void putInFront(const std::vector<std::string>& statements);
+  /// How many more statements are pending than the whole file has.
+  std::size_t excess() const { return inFront_.size() > next_ ? inFront_.size() - next_ : 0; }
+
+  /// Makes what follows the file's first statement that contains `text` all that is pending. Returns false, and changes
+  /// nothing, when there is none.
+  bool jumpBehind(const std::string& text);
+
+ private:
+  std::vector<std::string> copyList_;
+  std::size_t next_ = 0;
+  std::deque<std::string> inFront_;
+  /// Where earlier jumps led, so that a loop costs the same in a file of any length.
+  std::map<std::string, std::size_t, std::less<>> jumps_;
+};
+
+}  // namespace varnel

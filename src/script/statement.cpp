@@ -1,0 +1,30 @@
+#include "script/statement.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/core/v_string.h"
+
+namespace varnel {
+
+Statement::Statement(std::string statementText)
+    : text(std::move(statementText)), family(text.substr(0, text.find('.'))) {
+  if (const std::size_t open = text.find('('); open != std::string::npos) {
+    operation = text.substr(0, open);
+    if (const std::size_t close = text.find(')'); close > open) argumentText = text.substr(open + 1, close - open - 1);
+  }
+  arguments = VString::split(argumentText, ",");
+}
+
+const std::string& Statement::argument(std::size_t position) const {
+  static const std::string missing;
+  return has(position) ? arguments[position] : missing;
+}
+
+int Statement::integer(std::size_t position) const { return toInteger(argument(position)); }
+
+double Statement::number(std::size_t position) const {
+  return has(position) ? toNumber(arguments[position]) : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace varnel
