@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
+#include "app/wendrath.h"
+#include "game/commands/v_script_slg_halvek.h"
 #include "game/state/v_halvek_object.h"
+#include "game/windows/game_screens.h"
 #include "platform/host/host.h"
 
 namespace varnel {
@@ -18,12 +22,23 @@ struct Launch {
 /// One run of one game. It owns all that the game shares, and leaves nothing behind.
 class Application {
  public:
-  /// Begins to load "script/MainSLG.vf". The host's loop does the rest.
+  static constexpr std::string_view kMainScript = "script/MainSLG.vf";
+
+  /// Begins to load the main script. The host's loop does the rest.
   Application(Host& host, const Launch& launch);
   ~Application();
 
-  VScript& script();
-  VHalvekObject& state();
+  VScript& script() { return script_; }
+  VHalvekObject& state() { return state_; }
+
+ private:
+  VGlobal global_;
+  const std::shared_ptr<Wendrath> document_;
+  // The router and the screens only note where the state will be.
+  VScriptSLGHalvek router_{state_};
+  GameScreens screens_{state_};
+  VScript script_;
+  VHalvekObject state_;
 };
 
 }  // namespace varnel

@@ -31,12 +31,10 @@ void loadFile(VScript& script, const Statement& statement, FileLoad load) {
   loader->load(std::move(load.path));
 }
 
-void loadPack(VScript& script, const Statement& statement, std::string key, std::string path,
-              std::function<void()> then) {
-  const auto enter = [&script, key = std::move(key)](std::string_view bytes) {
+std::function<void(std::string_view bytes)> packReader(VScript& script, std::string key) {
+  return [&script, key = std::move(key)](std::string_view bytes) {
     script.scriptArray.swfList.enter(key, std::make_shared<const ResourcePackRoot>(bytes));
   };
-  loadFile(script, statement, {std::move(path), enter, std::move(then)});
 }
 
 }  // namespace varnel

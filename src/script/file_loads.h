@@ -22,8 +22,7 @@ struct FileLoad {
 /// Starts the load. A file that cannot be loaded or read halts the script, in the name of `statement`.
 void loadFile(VScript& script, const Statement& statement, FileLoad load);
 
-/// Loads a resource pack and enters it in `swfList` under `key`, or halts the script likewise.
-void loadPack(VScript& script, const Statement& statement, std::string key, std::string path,
-              std::function<void()> then);
+/// A `read` that takes the bytes for a resource pack, and enters it in `swfList` under `key`.
+std::function<void(std::string_view bytes)> packReader(VScript& script, std::string key);
 
 }  // namespace varnel

@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/application.h"
 #include "platform/host/virtual_host.h"
+#include "support/temp_folder.h"
 
 namespace varnel {
 
@@ -22,6 +24,8 @@ struct TestSetup {
   std::filesystem::path storage;
   Variables parameters;
   std::uint64_t seed = 1;
+  /// A finished game to play instead, whose own main script then runs.
+  std::filesystem::path folder;
 };
 
 /// A game of a few lines, played on the virtual host. It fails the test if it ends with error lines nobody took.
@@ -32,19 +36,19 @@ class TestGame {
   explicit TestGame(std::string_view mainScript, TestSetup setup = {});
   ~TestGame();
 
-  VirtualHost& host();
-  VScript& script();
-  VHalvekObject& state();
-  const std::filesystem::path& storage() const;
+  VirtualHost& host() { return host_; }
+  VScript& script() { return application_->script(); }
+  VHalvekObject& state() { return application_->state(); }
+  const std::filesystem::path& storage() const { return storage_; }
 
-  void frames(int count);
+  void frames(int count) { host_.runFrames(count); }
   /// Runs frames until `done` holds. Returns false after `limit` of them.
   bool runUntil(const std::function<bool()>& done, int limit = 6000);
   bool runUntil(std::string_view variable, std::string_view value, int limit = 6000);
   /// Runs statements now, in front of whatever is pending, which stays halted behind them.
   void run(std::string_view statements);
 
-  void tap(Point position);
+  void tap(Point position) { host_.tap(position); }
   /// Taps the middle of the frontmost text that reads so. Fails the test when there is none.
   void tapText(std::string_view text);
 
@@ -56,6 +60,13 @@ class TestGame {
   Rgb pixel(int x, int y);
   /// The error lines since the last call.
   std::vector<std::string> takeErrors();
+
+ private:
+  TempFolder folder_;
+  const std::filesystem::path storage_;
+  std::vector<std::string> errors_;
+  VirtualHost host_;
+  std::optional<Application> application_;
 };
 
 }  // namespace varnel

@@ -7,12 +7,15 @@
 
 namespace varnel {
 
-/// Saves and restores a whole game, in the folder that the variable "savepath" names. A failure is reported.
+/// Saves and restores a game. Either reports its own failure, and has then changed nothing.
 struct ScriptHalvekSave {
-  /// Writes "<slotName>.svf". Returns the save's name, or nothing when it could not be written.
-  static std::optional<std::string> saveGameAsFile(VHalvekObject& game, const std::string& slotName);
-  /// Takes the saved game up and resumes the script. Returns false, with nothing changed, when it cannot.
-  static bool readGameAsFile(VHalvekObject& game, const std::string& fileName);
+  /// The family `HalvekSave`, which acts by its arguments alone and on the first slot.
+  static Flow analysis(VHalvekObject& game, const Statement& statement);
+
+  /// Returns the save's label.
+  static std::optional<std::string> saveGameAsFile(VHalvekObject& game, const std::string& slot = "save1");
+  /// Puts the party, the goods and the variables back, and restarts the saved script at its mark.
+  static bool readGameAsFile(VHalvekObject& game, const std::string& fileName = "save1.svf");
 };
 
 }  // namespace varnel

@@ -10,6 +10,12 @@ namespace {
 constexpr double kColumnX = 755;
 constexpr double kReadoutPeriodMs = 1000;
 
+/// If the player says no, the script goes on with whatever was pending.
+void askToQuit(VScript& script) {
+  script.putInFront({"HalvekTalk.select(1.关闭游戏,2.继续游戏);", "if(@select==0);", "HalvekGame.close();", "endif;"});
+  script.analysis();
+}
+
 }  // namespace
 
 std::shared_ptr<VButton> addSideButton(VHalvekObject& game, VSprite& menuLayer, std::string_view picture, double y) {
@@ -19,9 +25,15 @@ std::shared_ptr<VButton> addSideButton(VHalvekObject& game, VSprite& menuLayer, 
   return button;
 }
 
-void askToQuit(VScript& script) {
-  script.putInFront({"HalvekTalk.select(1.关闭游戏,2.继续游戏);", "if(@select==0);", "HalvekGame.close();", "endif;"});
-  script.analysis();
+void addSideButtons(VHalvekObject& game, VSprite& menuLayer, std::span<const SideButton> buttons,
+                    const std::function<bool()>& awake) {
+  for (const SideButton& button : buttons) {
+    addSideButton(game, menuLayer, button.picture, button.y)
+        ->addEventListener(Event::POINTER_UP, [&game, awake, show = button.show] {
+          if (!awake()) return;
+          show ? (game.screens.*show)() : askToQuit(game.script);
+        });
+  }
 }
 
 void FrameRateLabel::countFrame(double nowMs) {

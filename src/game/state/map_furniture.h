@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/widgets/v_button.h"
@@ -16,8 +17,17 @@ constexpr double kMenuLayerX = 6;
 /// Adds a glowing button to the column at the right edge of a map's menu layer.
 std::shared_ptr<VButton> addSideButton(VHalvekObject& game, VSprite& menuLayer, std::string_view picture, double y);
 
-/// Asks whether to close the game. If not, the script goes on with whatever was pending.
-void askToQuit(VScript& script);
+struct SideButton {
+  std::string_view picture;
+  double y = 0;
+  /// Without a screen to show, the button asks whether to close the game.
+  void (Screens::*show)() = nullptr;
+};
+constexpr SideButton kQuitButton{"gameclose", 400};
+
+/// Adds buttons that answer taps for as long as `awake` says so.
+void addSideButtons(VHalvekObject& game, VSprite& menuLayer, std::span<const SideButton> buttons,
+                    const std::function<bool()>& awake);
 
 /// Shows the number of display frames in the last second.
 class FrameRateLabel : public VLabel {

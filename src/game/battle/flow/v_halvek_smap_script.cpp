@@ -3,7 +3,6 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/core/v_string.h"
 #include "game/battle/flow/battle_operations.h"
 #include "game/battle/flow/saved_battle.h"
 #include "game/battle/view/v_halvek_smap_draw.h"
@@ -18,41 +17,14 @@ constexpr int kAssumedLevel = 3;
 }  // namespace
 
 VHalvekSMapScript::VHalvekSMapScript(VHalvekSMap& battle, Statement opening)
-    : battle_(battle), game_(battle.game), opening_(std::move(opening)) {}
+    : MapBlock(battle.game, std::move(opening), "HalvekSMap.end()"), battle_(battle) {}
 
-void VHalvekSMapScript::analysis() {
-  while (std::optional<std::string> text = game_.script.takeStatement()) {
-    if (read(Statement(std::move(*text))) == Flow::Wait) return;
+void VHalvekSMapScript::end() {
+  if (battle_.sStarQuery) {
+    battle_.setMenu();
+  } else {
+    game_.halt(opening_, "the block has no addMap");
   }
-  game_.halt(opening_,
-             section_ == Section::Top ? "the block has no HalvekSMap.end()" : "a section of the block has no end");
-}
-
-Flow VHalvekSMapScript::read(const Statement& statement) {
-  const auto endsWith = [&](std::string_view marker) {
-    if (statement.text == marker) section_ = Section::Top;
-    return section_ == Section::Top;
-  };
-  switch (section_) {
-    case Section::Top: return readTopLevel(statement);
-    case Section::Initialization: return endsWith("initialization.end") ? Flow::Continue : initialization(statement);
-    case Section::Functions: return endsWith("function.end") ? Flow::Continue : addFunction(statement);
-    case Section::Loop:
-      if (!endsWith("loop.end")) loop(statement);
-      break;
-  }
-  return Flow::Continue;
-}
-
-Flow VHalvekSMapScript::readTopLevel(const Statement& statement) {
-  if (statement.text == "initialization.start") section_ = Section::Initialization;
-  if (statement.text == "function.start") section_ = Section::Functions;
-  if (statement.text == "loop.start") section_ = Section::Loop;
-  if (statement.text != "HalvekSMap.end()") return Flow::Continue;
-
-  if (!battle_.sStarQuery) return game_.halt(opening_, "the block has no addMap");
-  battle_.setMenu();
-  return Flow::Wait;
 }
 
 Flow VHalvekSMapScript::initialization(const Statement& statement) {
@@ -113,15 +85,11 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
   battle_.addUnit(unit, statement.coordinate(firstArgument + 1) * kTileSize);
 }
 
-Flow VHalvekSMapScript::addFunction(const Statement& header) {
-  if (!VString::contains(header.text, "function")) return Flow::Continue;
+std::optional<FunctionRecord> VHalvekSMapScript::setFunction(const Statement& header) {
   std::optional<FunctionRecord> record =
       ScriptFunction::readDefinition(game_.script, header, ScriptFunction::EmptyParameter::Rewritten);
-  if (!record) return Flow::Wait;
-  record->function.emplace_back("HalvekSMapCheck.actionOver();");
-  const auto function = std::make_shared<const FunctionRecord>(std::move(*record));
-  game_.script.scriptArray.funList.enter(function->name, function);
-  return Flow::Continue;
+  if (record) record->function.emplace_back("HalvekSMapCheck.actionOver();");
+  return record;
 }
 
 void VHalvekSMapScript::loop(const Statement& statement) {

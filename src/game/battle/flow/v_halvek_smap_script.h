@@ -1,40 +1,33 @@
 #pragma once
 
 #include "game/battle/flow/v_halvek_smap.h"
+#include "game/state/map_block.h"
 
 namespace varnel {
 
 enum class TriggerFilter { All, CheckHpOnly };
 
 /// Reads a battle's block from the front of the line list: its map and units, its functions and its triggers.
-class VHalvekSMapScript {
+class VHalvekSMapScript : public MapBlock {
  public:
   VHalvekSMapScript(VHalvekSMap& battle, Statement opening);
-
-  /// Reads on, until it has to wait for the map file or the block has ended and the battle opens.
-  void analysis();
 
   /// Starts the hook of the first trigger that holds, and returns whether it did. The hook may have run to its end, and
   /// moved the battle on or ended it, so the caller does nothing more in that case. Story mode keeps triggers quiet.
   static bool loopListCheck(VHalvekSMap& battle, TriggerFilter filter = TriggerFilter::All);
 
  private:
-  enum class Section { Top, Initialization, Functions, Loop };
+  Flow initialization(const Statement& statement) override;
+  std::optional<FunctionRecord> setFunction(const Statement& header) override;
+  void loop(const Statement& statement) override;
+  void end() override;
 
-  Flow read(const Statement& statement);
-  Flow readTopLevel(const Statement& statement);
-  Flow initialization(const Statement& statement);
   Flow addMap(const Statement& statement);
   void addOurCharacter(const Statement& statement);
   void addOtherCharacter(const Statement& statement, Belong side);
   void place(MemberPtr officer, Belong side, Command command, const Statement& statement, std::size_t firstArgument);
-  Flow addFunction(const Statement& header);
-  void loop(const Statement& statement);
 
   VHalvekSMap& battle_;
-  VHalvekObject& game_;
-  const Statement opening_;
-  Section section_ = Section::Top;
   /// The levels of the own units so far, by which those of the others are set.
   long long levelSum_ = 0;
 };

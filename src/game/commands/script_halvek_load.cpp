@@ -1,0 +1,105 @@
+#include "game/commands/script_halvek_load.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/state/picture_lists.h"
+#include "game/state/table_files.h"
+#include "script/file_loads.h"
+
+namespace varnel {
+namespace {
+
+struct Step {
+  std::string path;
+  /// What the bar shows once the file has arrived.
+  int percent;
+  std::function<void(std::string_view bytes)> read;
+};
+
+/// Loads one file after another. A file that fails ends the chain, with the bar where it was.
+struct Chain : std::enable_shared_from_this<Chain> {
+  Chain(VScript& interpreter, Statement cause)
+      : script(interpreter), statement(std::move(cause)), bar(addLoadingBar(*script.scriptLayer)) {}
+
+  void loadFrom(std::size_t next) {
+    if (next == steps.size()) return finish();
+    const auto goOn = [self = shared_from_this(), next] {
+      self->bar->setPer(self->steps[next].percent);
+      self->loadFrom(next + 1);
+    };
+    loadFile(script, statement, {steps[next].path, steps[next].read, goOn});
+  }
+
+  void finish() const {
+    if (clearsScreen) script.scriptLayer->die();
+    bar->removeFromParent();
+    script.analysis();
+  }
+
+  VScript& script;
+  const Statement statement;
+  const std::shared_ptr<VLoading> bar;
+  std::vector<Step> steps;
+  bool clearsScreen = false;
+};
+
+Flow loadimg(VHalvekObject& game, const Statement& statement) {
+  const auto pack = [&](const std::string& key, int percent) {
+    return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, packReader(game.script, key)};
+  };
+  const auto list = [](const std::string& file, int percent, Pictures::List& pictures) {
+    return Step{"images/" + file, percent, [&pictures](std::string_view bytes) {
+                  std::ranges::move(readPictureList(bytes), std::back_inserter(pictures));
+                }};
+  };
+  const auto named = [](const std::string& file, int percent, Pictures::NamedList& pictures) {
+    return Step{"images/" + file, percent, [&pictures](std::string_view bytes) {
+                  for (const auto& [name, picture] : readNamedPictureList(bytes)) pictures[name] = picture;
+                }};
+  };
+
+  Pictures& pictures = game.pictures;
+  const auto chain = std::make_shared<Chain>(game.script, statement);
+  chain->steps = {
+      pack("img", 10),
+      list("r0.vimg", 15, pictures.charaR0List),
+      list("r1.vimg", 20, pictures.charaR1List),
+      list("atk.vimg", 30, pictures.charaATKList),
+      list("mov.vimg", 40, pictures.charaMOVList),
+      list("spc.vimg", 50, pictures.charaSPCList),
+      list("face.vimg", 60, pictures.charaFaceList),
+      pack("sound", 70),
+      named("meff.vimg2", 80, pictures.meffImg),
+      named("item.vimg2", 80, pictures.itemImg),
+      pack("stage", 100),
+  };
+  chain->loadFrom(0);
+  return Flow::Wait;
+}
+
+Flow loadfile(VHalvekObject& game, const Statement& statement) {
+  constexpr std::array kPercents{20, 40, 50, 60, 70, 80, 90, 100};
+  const auto chain = std::make_shared<Chain>(game.script, statement);
+  for (const TableFile& file : tableFiles()) {
+    chain->steps.push_back(
+        {std::string(file.path), kPercents[chain->steps.size()],
+         [&game, read = file.read](std::string_view bytes) { read(game.tables, XmlElement::parse(bytes)); }});
+  }
+  chain->clearsScreen = statement.integer(0) == 1;
+  chain->loadFrom(0);
+  return Flow::Wait;
+}
+
+}  // namespace
+
+Flow ScriptHalvekLoad::analysis(VHalvekObject& game, const Statement& statement) {
+  static const GameOperations operations{
+      {"HalvekObjectLoad.loadimg", loadimg},
+      {"HalvekObjectLoad.loadfile", loadfile},
+  };
+  return operations.runTrimmed(game, statement);
+}
+
+}  // namespace varnel

@@ -1,0 +1,31 @@
+#include "game/commands/script_halvek_talk.h"
+
+#include "game/windows/choice_menu.h"
+#include "game/windows/speech_box.h"
+
+namespace varnel {
+namespace {
+
+Flow setTalk(VHalvekObject& game, const Statement& statement) {
+  const int delayMs = statement.has(3) ? statement.integer(3) : toInteger(VTextField::kTypingDelayMs);
+  SpeechBox::show(game, statement.argument(0), VString::withLineBreaks(statement.argument(2)),
+                  game.script.isFast() ? delayMs / 2 : delayMs);
+  return Flow::Wait;
+}
+
+Flow setSelect(VHalvekObject& game, const Statement& statement) {
+  ChoiceMenu::show(game, statement.arguments);
+  return Flow::Wait;
+}
+
+}  // namespace
+
+Flow ScriptHalvekTalk::analysis(VHalvekObject& game, const Statement& statement) {
+  static const GameOperations operations{
+      {"HalvekTalk.set", setTalk},
+      {"HalvekTalk.select", setSelect},
+  };
+  return operations.run(game, statement);
+}
+
+}  // namespace varnel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "engine/display/v_bitmap.h"
+#include "engine/motion/v_animation.h"
+#include "game/state/v_halvek_object.h"
+
+namespace varnel {
+
+/// The distance between the nodes of a field map, in pixels.
+constexpr int kNodeSpacing = 24;
+
+/// A walker: one officer on the field map. Its position `xy` is the point under its feet.
+class VHalvekCharacterR : public VBitmap {
+ public:
+  /// A pose is one of the four directions, plus a multiple of 4 for what the walker does: 0 stands, 4 walks, and the
+  /// rest up to 72 are still. On the screen `DOWN` is down-left, and the others follow clockwise.
+  enum Pose : int { DOWN, LEFT, UP, RIGHT, MOVE_DOWN, MOVE_LEFT, MOVE_UP, MOVE_RIGHT };
+
+  VHalvekCharacterR(VHalvekObject& game, int officer, int firstPose, bool wanders);
+
+  const int index;
+  /// It roams while the player has control.
+  const bool ismoving;
+  /// The nodes still to walk after `tagerCoordinate`. At the end of a path, even an empty one, the walker dispatches
+  /// `VEvent::CHARACTER_MOVE_COMPLETE`.
+  std::optional<std::deque<VCoordinate>> path;
+  /// The point that it is heading for, or stands on.
+  VCoordinate tagerCoordinate;
+
+  VCoordinate xy() const override;
+  void setXy(VCoordinate place) override;
+  VCoordinate targetNode() const { return tagerCoordinate / kNodeSpacing; }
+  bool hasNodesAhead() const { return path && !path->empty(); }
+
+  int action() const { return animation_.rowIndex(); }
+  /// Shows the pose, and holds it.
+  void setAction(int pose);
+
+  /// One field tick.
+  void onFrame();
+
+ private:
+  void move();
+  void arrive();
+  void stepAnimation(VAnimation::Mode mode);
+
+  VAnimation animation_;
+  VAnimation::Mode mode_ = VAnimation::POSITIVE;
+};
+
+using WalkerPtr = std::shared_ptr<VHalvekCharacterR>;
+
+}  // namespace varnel

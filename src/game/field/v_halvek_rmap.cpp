@@ -1,0 +1,168 @@
+#include "game/field/v_halvek_rmap.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/display/v_filter.h"
+#include "game/field/field_block_reader.h"
+#include "game/field/side_menu.h"
+#include "game/state/map_furniture.h"
+#include "script/commands/script_function.h"
+
+namespace varnel {
+namespace {
+
+constexpr int kUsualFramesPerTick = 4;
+constexpr int kFastFramesPerTick = 2;
+constexpr int kTicksPerWander = 50;
+constexpr double kWanderChance = 0.2;
+
+VCoordinate cellOf(Point point) { return VCoordinate::of({point.x / kNodeSpacing, point.y / kNodeSpacing}); }
+
+/// Walkers keep to the nodes whose column and row add up to an even number. Two corners of every cell are such.
+VCoordinate nearestEvenNode(Point point) {
+  const VCoordinate cell = cellOf(point);
+  const Point inside = point - (cell * kNodeSpacing).point();
+  if ((cell.x ^ cell.y) & 1) return cell + (inside.x >= inside.y ? VCoordinate{1, 0} : VCoordinate{0, 1});
+  return inside.x <= kNodeSpacing - inside.y ? cell : cell + VCoordinate{1, 1};
+}
+
+}  // namespace
+
+void VHalvekRMap::build(VHalvekObject& game, const Statement& opening) {
+  game.script.scriptArray.funList.clear();
+  game.storyCtrl = true;
+  const auto map = game.script.scriptLayer->add<VHalvekRMap>(game);
+  game.rMap = map;
+  map->reader_ = std::make_unique<FieldBlockReader>(*map, opening);
+  map->reader_->analysis();
+}
+
+VHalvekRMap::VHalvekRMap(VHalvekObject& state)
+    : game(state),
+      picture_(add<VBitmap>()),
+      characterLayer_(add<VSprite>()),
+      menuLayer_(add<VSprite>()),
+      framesPerTick_(game.script.isFast() ? kFastFramesPerTick : kUsualFramesPerTick) {}
+
+VHalvekRMap::~VHalvekRMap() = default;
+
+void VHalvekRMap::setMap(const MapFile& file) {
+  rStarQuery.emplace(file.grid);
+  picture_->bitmapData = file.picture;
+}
+
+void VHalvekRMap::start() {
+  frameRate_ = add<FrameRateLabel>();
+  field::VHalvekCtrlMenuLayer::addMenu(game, *menuLayer_);
+  menuLayer_->x = kMenuLayerX;
+  game.global.stage.addFrameListener(*this, [this] { onFrame(); });
+  addEventListener(Event::POINTER_UP, [this](const Event& event) { onUp(event); });
+  game.script.analysis();
+}
+
+void VHalvekRMap::die() {
+  ended_ = true;
+  // A newer map may have taken over.
+  if (game.rMap.lock().get() == this) {
+    game.script.scriptArray.funList.clear();
+    game.rMap.reset();
+  }
+  VSprite::die();
+}
+
+WalkerPtr VHalvekRMap::getCharacterR(int index) const {
+  const auto found = std::ranges::find(characterList, index, &VHalvekCharacterR::index);
+  return found == characterList.end() ? nullptr : *found;
+}
+
+void VHalvekRMap::addCharacter(const Statement& statement) {
+  const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
+                                                              statement.integer(5) == 1);
+  walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;
+  walker->setXy(walker->tagerCoordinate);
+  characterList.push_back(walker);
+  if (statement.integer(0) == 1) hero_ = walker;
+}
+
+void VHalvekRMap::removeCharacter(int index) {
+  const WalkerPtr walker = getCharacterR(index);
+  if (!walker) return;
+  std::erase(characterList, walker);
+  walker->removeFromParent();
+}
+
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node) { triggers_.push_back({std::move(walker), node}); }
+
+void VHalvekRMap::sendTo(VHalvekCharacterR& walker, VCoordinate node) {
+  // A position that has wrapped around may lie off the nodes, and no diagonal leads on from there.
+  const bool onGrid = rStarQuery && walker.targetNode() * kNodeSpacing == walker.tagerCoordinate;
+  const VStarQuery::Route route = onGrid ? rStarQuery->path(walker.targetNode(), node) : VStarQuery::Route{};
+  walker.path.emplace(route.begin(), route.end());
+}
+
+void VHalvekRMap::onFrame() {
+  frameRate_->countFrame(game.global.host.loop().now());
+  if (++framesSinceTick_ < framesPerTick_) return;
+  framesSinceTick_ = 0;
+
+  stepWalkers();
+  if (ended_) return;
+  sortByDepth();
+  loopListCheck();
+}
+
+void VHalvekRMap::stepWalkers() {
+  ticksSinceWander_ = (ticksSinceWander_ + 1) % kTicksPerWander;
+  // An arrival resumes the script, which may remove walkers or the whole map.
+  for (const WalkerPtr& walker : std::vector(characterList)) {
+    if (!walker->parent()) continue;
+    walker->onFrame();
+    if (ended_) return;
+    if (ticksSinceWander_ == 0 && hero_ && walker->index != hero_->index && !walker->hasNodesAhead()) wander(*walker);
+    walker->filters.assign(isUnderPointer(*walker) ? 1 : 0, VFilter::SUN);
+  }
+}
+
+void VHalvekRMap::wander(VHalvekCharacterR& walker) {
+  Host& host = game.global.host;
+  if (!walker.ismoving || game.storyCtrl || host.random() > kWanderChance) return;
+  const Point goal{host.random() * kStage.width, host.random() * kStage.height};
+  if (cellOf(goal) != walker.targetNode()) sendTo(walker, nearestEvenNode(goal));
+}
+
+void VHalvekRMap::sortByDepth() {
+  std::vector<WalkerPtr> byDepth = characterList;
+  std::ranges::stable_sort(byDepth, {}, &VHalvekCharacterR::y);
+  for (std::size_t rank = 0; rank < byDepth.size(); ++rank) characterLayer_->setChildIndex(*byDepth[rank], rank);
+}
+
+void VHalvekRMap::loopListCheck() {
+  const auto holding = std::ranges::find_if(
+      triggers_, [](const PositionTrigger& trigger) { return trigger.walker->xy() == trigger.node * kNodeSpacing; });
+  const bool heldBefore = std::exchange(triggerHolds_, holding != triggers_.end());
+  if (!triggerHolds_ || heldBefore) return;
+  ScriptFunction::call(game.script, fmt::format("Call.characterAt_{}_{}_{}();", holding->walker->index, holding->node.x,
+                                                holding->node.y));
+}
+
+bool VHalvekRMap::isUnderPointer(const VHalvekCharacterR& walker) const {
+  return walker.inHitPoint(game.global.stage.pointerIn(*this) - walker.position());
+}
+
+void VHalvekRMap::onUp(const Event& event) {
+  if (game.storyCtrl || dynamic_cast<const VButton*>(event.target)) return;
+
+  const auto tapped =
+      std::ranges::find_if(characterList, [this](const WalkerPtr& walker) { return isUnderPointer(*walker); });
+  if (tapped != characterList.end()) {
+    ScriptFunction::call(game.script, fmt::format("Call.characterclick{}();", (*tapped)->index));
+    return;
+  }
+  const Point tap = game.global.stage.pointerIn(*this);
+  if (hero_ && !hero_->hasNodesAhead() && cellOf(tap) != hero_->targetNode()) sendTo(*hero_, nearestEvenNode(tap));
+}
+
+}  // namespace varnel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/display/v_sprite.h"
+#include "game/field/v_halvek_character_r.h"
+#include "game/field/v_halvek_star_r.h"
+
+namespace varnel {
+
+class FieldBlockReader;
+class FrameRateLabel;
+
+/// A field scene: a picture on which walkers stand, wander, and go where the player taps or the script says.
+class VHalvekRMap : public VSprite {
+ public:
+  /// Builds a scene from the block at the front of the line list. It resumes the script after "HalvekRMap.end()".
+  static void build(VHalvekObject& game, const Statement& opening);
+
+  explicit VHalvekRMap(VHalvekObject& state);
+  ~VHalvekRMap() override;
+
+  VHalvekObject& game;
+  /// In the order in which they were added.
+  std::vector<WalkerPtr> characterList;
+  /// Unset until the map file has been read.
+  std::optional<VHalvekStarR> rStarQuery;
+
+  /// The first walker of that officer, or null.
+  WalkerPtr getCharacterR(int index) const;
+  /// The arguments are the hero flag, the officer, the pose, the node and the wander flag.
+  void addCharacter(const Statement& statement);
+  void removeCharacter(int index);
+  /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node.
+  void watch(WalkerPtr walker, VCoordinate node);
+  /// Gives the walker the route to a node, from the one that it is heading for.
+  void sendTo(VHalvekCharacterR& walker, VCoordinate node);
+
+  void setMap(const MapFile& file);
+  /// Starts the ticks, the taps and the side menu, and lets the script go on.
+  void start();
+
+  bool hasEnded() const { return ended_; }
+  void die() override;
+
+ private:
+  struct PositionTrigger {
+    WalkerPtr walker;
+    VCoordinate node;
+  };
+
+  void onFrame();
+  void stepWalkers();
+  void wander(VHalvekCharacterR& walker);
+  void sortByDepth();
+  void loopListCheck();
+  void onUp(const Event& event);
+  bool isUnderPointer(const VHalvekCharacterR& walker) const;
+
+  const std::shared_ptr<VBitmap> picture_;
+  const std::shared_ptr<VSprite> characterLayer_;
+  const std::shared_ptr<VSprite> menuLayer_;
+  std::shared_ptr<FrameRateLabel> frameRate_;
+  std::unique_ptr<FieldBlockReader> reader_;
+
+  WalkerPtr hero_;
+  std::vector<PositionTrigger> triggers_;
+  /// A trigger has fired, and one has held ever since.
+  bool triggerHolds_ = false;
+  const int framesPerTick_;
+  int framesSinceTick_ = 0;
+  int ticksSinceWander_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace varnel
