@@ -1,0 +1,52 @@
+#include "game/windows/window_game.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kParty = "HalvekMember.add(1);HalvekMember.add(2);HalvekMember.add(3);HalvekMember.preWar(2);";
+const std::string kSortie = "HalvekWindow.preWar(script/war.vf);";
+
+TestSetup withWar() { return {.files = {{"script/war.vf", "Var.set(war,begun);"}}}; }
+
+TEST(Sortie, ObligatoryOfficersLeadAndTheOthersFollowAsTheyWereChosen) {
+  WindowGame game(kParty + "HalvekMember.setMust(3);" + kSortie, withWar());
+  for (const char* name : {"甲", "乙", "甲", "丙", "甲"}) game.tapText(name);
+  game.tapText("出战");
+  EXPECT_THAT(game.state().perWarList, ElementsAre(3, 2, 1));
+  EXPECT_THAT(game.texts(), ElementsAre());
+  EXPECT_TRUE(game.runUntil("war", "begun"));
+  EXPECT_EQ(game.timesResumed(), 1);
+}
+
+TEST(Sortie, ItsButtonsAndRowsStillWorkAfterAnotherWindowWasShown) {
+  WindowGame game(kParty + kSortie, withWar());
+  game.run("HalvekWindow.msg(告示,0);");
+  game.tap({});
+  game.tapText("甲");
+  game.tapText("返回");
+  EXPECT_THAT(game.texts(), ElementsAre());
+  EXPECT_THAT(game.state().perWarList, ElementsAre(2));
+  EXPECT_EQ(game.timesResumed(), 0);
+}
+
+TEST(Sortie, TheRosterRisesByLevelWithEqualOnesInPartyOrder) {
+  WindowGame game(kParty + "HalvekMember.add(4);Wait.ctrl();");
+  const auto& party = game.state().memberList;
+  party[0]->lv = 10;
+  party[1]->lv = party[3]->lv = 9;
+  party[2]->lv = 2;
+  game.run(kSortie);
+  EXPECT_EQ(game.placeOf("丙").y, 100);
+  EXPECT_EQ(game.placeOf("乙").y, 173);
+  EXPECT_EQ(game.placeOf("丁").y, 246);
+  EXPECT_FALSE(game.shows("甲"));
+  game.frames(1);
+  game.host().wheel({400, 200}, -20);
+  game.frames(60);
+  EXPECT_TRUE(game.shows("甲"));
+}
+
+}  // namespace
+}  // namespace varnel

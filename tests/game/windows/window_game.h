@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/v_halvek_smap.h"
+#include "support/test_assets.h"
+
+namespace varnel {
+
+/// Officers 1 and 3 against 21, 22 and 23, who keep their places far away, with 4 as a friend. No phase has begun.
+inline const std::string kBattle =
+    "HalvekMember.add(1);HalvekMember.add(3);HalvekMember.preWar(1);HalvekMember.preWar(3);"
+    "HalvekSMap.start(1);initialization.start;addMap(maps,battle);"
+    "HalvekSCharacter.addOur(0,3,2,2,1);HalvekSCharacter.addOur(1,3,2,4,1);HalvekSCharacter.addFriend(4,1,3,2,6,1,2);"
+    "HalvekSCharacter.addEnemy(21,1,1,12,2,1,2);HalvekSCharacter.addEnemy(22,1,1,12,4,1,2);"
+    "HalvekSCharacter.addEnemy(23,1,1,12,6,1,2);initialization.end;HalvekSMap.end();HalvekRunMode.set(0);";
+
+inline const std::string kField =
+    "HalvekRMap.start();initialization.start;addMap(maps,field);HalvekRCharacter.add(1,1,3,10,12);initialization.end;"
+    "HalvekRMap.end();HalvekRunMode.set(0);";
+
+constexpr Point kCloseButton{750, 25};
+
+/// The middle of a button in the column of either map, counted from the top.
+constexpr Point sideButton(int row) { return {779, 18 + 45.0 * row}; }
+
+/// A game with the test assets loaded. Its script ends in statements that count how often it has been resumed.
+class WindowGame : public TestGame {
+ public:
+  explicit WindowGame(const std::string& statements, TestSetup setup = {})
+      : TestGame(kLoadAssets + statements + "Var.set(resumed,1);Wait.ctrl();Var.set(resumed,2);Wait.ctrl();",
+                 withAssets(std::move(setup))) {}
+
+  int timesResumed() { return toInteger(var("resumed")); }
+  VHalvekSMap& battle() { return *state().sMap.lock(); }
+  bool hasWindow() { return !state().window.expired(); }
+
+  /// The box of the frontmost text that reads so; an empty one when there is none.
+  Rect placeOf(std::string_view text) {
+    Rect place;
+    for (const ShownText& shown : host().stage().shownTexts()) {
+      if (shown.text == text) place = shown.place;
+    }
+    return place;
+  }
+
+ private:
+  static TestSetup withAssets(TestSetup setup) {
+    setup.files.insert(testAssets().begin(), testAssets().end());
+    return setup;
+  }
+};
+
+/// A line "id:index:lv:exp" for each piece in the inventory.
+inline std::vector<std::string> inventoryOf(TestGame& game) {
+  std::vector<std::string> lines;
+  for (const auto& [id, index, lv, exp] : game.state().itemsList)
+    lines.push_back(fmt::format("{}:{}:{}:{}", id, index, lv, exp));
+  return lines;
+}
+
+}  // namespace varnel
