@@ -1,9 +1,10 @@
 #include "art/canvas/generator.h"
 #include "sound/sounds.h"
 
+/// Low enough for an effect to sound over the music without clipping much.
+constexpr double kMusicPeak = 0.45;
+
 int main(int argc, char** argv) {
-  // Low enough for an effect to sound over the music without clipping much.
-  constexpr double kMusicPeak = 0.45;
   return varnel::art::runGenerator<1>(argc, argv, "varnel-make-sounds OUTDIR", [](const auto& folders) {
     for (const auto& [name, score] : varnel::sound::tunes()) {
       varnel::sound::Wave track = score.play();
