@@ -92,8 +92,7 @@ Path& Path::add(const Path& other) {
   return *this;
 }
 
-template <typename Mapping>
-Path Path::mapped(Mapping mapping) const {
+Path Path::mapped(const std::function<Point(Point)>& mapping) const {
   Path result = *this;
   for (Step& step : result.steps_) {
     step = {step.verb, mapping(step.to), mapping(step.firstHandle), mapping(step.secondHandle)};
@@ -114,6 +113,17 @@ Path Path::turned(double degrees) const {
 }
 
 Path Path::mirrored(double x) const { return scaled(-1, 1).moved({2 * x, 0}); }
+
+Path Path::symmetrical() const {
+  if (steps_.empty()) return {};
+  const std::vector<Step> other = mirrored().steps_;
+  Path whole = *this;
+  whole.lineTo(other.back().to);
+  for (std::size_t i = other.size() - 1; i > 0; --i) {
+    whole.steps_.push_back({other[i].verb, other[i - 1].to, other[i].secondHandle, other[i].firstHandle});
+  }
+  return whole.close();
+}
 
 Path line(Point from, Point to) { return polyline({from, to}); }
 

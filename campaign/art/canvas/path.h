@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "art/canvas/point.h"
@@ -33,13 +34,14 @@ class Path {
   Path turned(double degrees) const;
   /// Reflected in the upright line through `x`.
   Path mirrored(double x = 0) const;
+  /// The closed shape of which this is the half on one side of x = 0.
+  Path symmetrical() const;
+  /// With every point and handle put through `mapping`.
+  Path mapped(const std::function<Point(Point)>& mapping) const;
 
   const std::vector<Step>& steps() const { return steps_; }
 
  private:
-  template <typename Mapping>
-  Path mapped(Mapping mapping) const;
-
   std::vector<Step> steps_;
 };
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "art/figures/body/view.h"
+#include "art/figures/look.h"
+
+namespace varnel::art {
+
+/// Paints a figure's head about the origin, some 20 across.
+void paintSmallHead(Canvas& canvas, const Look& look, View view, Mood mood);
+
+}  // namespace varnel::art
