@@ -17,8 +17,7 @@ void drawTiles(Graphics& surface, const Offsets& pattern, VCoordinate origin, co
   const double side = ink.fill ? kTileSize - 1 : kTileSize;
   for (const VCoordinate offset : pattern) {
     const Point corner = (origin + offset * kTileSize).point();
-    // The button column stands beside the view, and stays clear.
-    if (corner.x < SCREEN_WIDTH) VDisplay::drawRect(surface, {corner.x, corner.y, side, side}, ink);
+    VDisplay::drawRect(surface, {corner.x, corner.y, side, side}, ink);
   }
 }
 
@@ -43,7 +42,7 @@ void drawRangeOverlay(VHalvekSMap& battle, Point pointer) {
       drawTiles(surface, aim.strategy->att, cursor, kSplashTile);
     }
   }
-  drawTiles(surface, {{0, 0}}, cursor, kCursor);
+  if (pointer.x < SCREEN_WIDTH) drawTiles(surface, {{0, 0}}, cursor, kCursor);
 }
 
 }  // namespace varnel

@@ -63,7 +63,7 @@ void VHalvekSMapDraw::drawUnits() {
       const bool wasVisible = unit->visible;
       if (wasVisible || unit->isAwaited()) unit->onFrame();
       if (battle_.hasEnded()) return;
-      if (wasVisible && unit->visible) drawUnit(*unit);
+      if (wasVisible) drawUnit(*unit);
     }
   }
   battle_.miniWindow->endTick();
