@@ -36,18 +36,17 @@ constexpr std::array<std::array<std::string_view, 2>, 4> kAnswers{{
 
 Point inSlot(Point button, int slot) { return button + Point{0, kSlotStep * (slot - 1)}; }
 
-/// Turns the wheel until the text is within a list's view, and returns its middle.
+/// Goes down a list from its top until the text is in view, and returns the text's middle.
 Point scrollToText(Console& console, const Rect& view, std::string_view text) {
-  Point place;
+  constexpr int kNotchesToTop = 100;
+  console.host().wheel(middleOf(view), kNotchesToTop);
   console.waitFor(text, [&] {
     const std::optional<Rect> box = console.findText(text);
-    if (!box) return false;
-    place = middleOf(*box);
-    if (box->y >= view.y && box->bottom() <= view.bottom()) return true;
-    console.host().wheel(middleOf(view), box->y < view.y ? 1 : -1);
+    if (box && box->bottom() <= view.bottom()) return true;
+    console.host().wheel(middleOf(view), -1);
     return false;
   });
-  return place;
+  return middleOf(*console.findText(text));
 }
 
 }  // namespace
@@ -132,8 +131,11 @@ void Player::talkTo(VCoordinate node, std::string_view expected) {
   // A wanderer may be standing in front, and answer instead.
   console.waitFor(expected, [&] {
     if (console.shows(expected)) return true;
-    dismissWhatShows();
-    if (hasControl() && !console.state().rMap.expired()) console.tap((node * kNodeSize).point() + kChest);
+    if (hasControl()) {
+      console.tap((node * kNodeSize).point() + kChest);
+    } else {
+      dismissWhatShows();
+    }
     return false;
   });
 }
