@@ -1,6 +1,8 @@
 #include "playthrough/player/player.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "playthrough/player/battle_taps.h"
 #include "playthrough/player/errands.h"
@@ -36,14 +38,26 @@ constexpr std::array<std::array<std::string_view, 2>, 4> kAnswers{{
 
 Point inSlot(Point button, int slot) { return button + Point{0, kSlotStep * (slot - 1)}; }
 
+/// Turns the wheel over a list, and waits for the list to glide to rest.
+void scroll(Console& console, const Rect& view, int notches) {
+  console.host().wheel(middleOf(view), notches);
+  std::vector<double> before;
+  console.waitFor("the list to rest", [&] {
+    std::vector<double> heights;
+    for (const ShownText& shown : console.host().stage().shownTexts()) heights.push_back(shown.place.y);
+    return std::exchange(before, heights) == heights;
+  });
+}
+
 /// Goes down a list from its top until the text is in view, and returns the text's middle.
 Point scrollToText(Console& console, const Rect& view, std::string_view text) {
-  constexpr int kNotchesToTop = 100;
-  console.host().wheel(middleOf(view), kNotchesToTop);
+  constexpr int kNotchesToTop = 50;
+  constexpr int kNotchesDown = -8;
+  scroll(console, view, kNotchesToTop);
   console.waitFor(text, [&] {
     const std::optional<Rect> box = console.findText(text);
     if (box && box->bottom() <= view.bottom()) return true;
-    console.host().wheel(middleOf(view), -1);
+    scroll(console, view, kNotchesDown);
     return false;
   });
   return middleOf(*console.findText(text));

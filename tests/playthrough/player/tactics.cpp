@@ -1,11 +1,11 @@
 #include "playthrough/player/tactics.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <map>
 
+#include "game/battle/rules/skills.h"
 #include "game/battle/rules/v_halvek_calculate.h"
 #include "game/battle/rules/v_halvek_star_s.h"
 
@@ -26,8 +26,6 @@ constexpr double kHeroFallCost = 200;
 constexpr double kHealingWorth = 50;
 constexpr double kCureWorth = 15;
 constexpr double kItemWeight = 0.6;
-
-int stepsBetween(VCoordinate a, VCoordinate b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 Combatant standingOn(Combatant unit, VCoordinate tile) {
   unit.tile = tile;
@@ -87,13 +85,28 @@ class Planner {
 
   static int wounds(const Combatant& ally) { return ally.member.maxTroops() - ally.member.troops; }
 
+  /// The worst that one enemy could do to the unit from any tile of its range.
+  int threat(const Combatant& enemy, const VStarQuery::Route& range, const Combatant& unit) const {
+    const auto canAim = [&](const Offsets& pattern) {
+      return std::ranges::any_of(range, [&](VCoordinate tile) { return reaches(pattern, tile, unit.tile); });
+    };
+    int worst = canAim(enemy.member.armsEntry().rangeAttack) ? std::max(0, blow(enemy, unit)) : 0;
+    // A caster's special skill may double the damage.
+    const int luck = enemy.member.skill == kSkillFreeCast ? 2 : 1;
+    for (const ArmsEntry::Learned& learned : enemy.member.armsEntry().strategyList) {
+      const StrategyEntry& strategy = field_.tables.strategy[learned.strategy];
+      if (strategy.type > kEarth || !canCast(enemy.member, learned, strategy) || !canAim(strategy.range)) continue;
+      worst = std::max(worst, luck * VHalvekCalculate::getHertStrategyValue(enemy, unit, strategy));
+    }
+    return worst;
+  }
+
   /// What the enemies could do to the unit in their next phase.
   double danger(const Combatant& unit) const {
     if (style_ == Style::Careless) return 0;
     int damage = 0;
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
-      const auto threatens = [&](VCoordinate tile) { return stepsBetween(tile, unit.tile) <= 2; };
-      if (std::ranges::any_of(ranges_[i], threatens)) damage += std::max(kStepWorth, 1.0 * blow(enemies_[i], unit));
+      damage += threat(enemies_[i], ranges_[i], unit);
     }
     const double fallCost = unit.member.index == kHero ? kHeroFallCost : kFallCost;
     return kWoundWeight * std::min(damage, unit.member.troops) + (damage >= unit.member.troops ? fallCost : 0);
