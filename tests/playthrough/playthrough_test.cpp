@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "playthrough/player/battle_taps.h"
 #include "playthrough/player/player.h"
 #include "support/temp_folder.h"
 
@@ -113,7 +114,6 @@ TEST_F(Playthrough, AnySaveCanBeLoadedFromAnywhere) {
 
 TEST_F(Playthrough, StrayResumesLeaveTheStoryWhereItIs) {
   constexpr Point kQuitButton{778, 415};
-  constexpr Point kConditionButton{778, 105};
   constexpr Point kGeneral{408, 196};
   Player player(launch, 9);
   Console& console = player.console;
@@ -140,7 +140,14 @@ TEST_F(Playthrough, StrayResumesLeaveTheStoryWhereItIs) {
   expectNoChange(kGeneral, "返回");
   expectNoChange(kQuitButton, "2.继续游戏");
   player.playUntil("marsh");
-  EXPECT_EQ(player.place(), "marsh");
+
+  // The marsh opens in rain, so fire is refused.
+  const std::string before = progressOf(player);
+  const VCoordinate scholar = console.state().sMap.lock()->getCharacterS(4)->location();
+  give(console, {scholar, scholar, "策略", "火攻"});
+  EXPECT_TRUE(console.shows("此天气无法使用"));
+  player.readOn();
+  EXPECT_EQ(progressOf(player), before);
   EXPECT_THAT(console.errors(), IsEmpty());
 }
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-
-
 namespace varnel::playthrough {
 namespace {
 
-constexpr Point kConditionButton{778, 105};
 /// Beside the map and between two buttons, where a release is no tap.
 constexpr Point kMargin{790, 340};
 

@@ -5,6 +5,8 @@
 
 namespace varnel::playthrough {
 
+inline constexpr Point kConditionButton{778, 105};
+
 /// Whether a battle is running and would take a tap on a unit now.
 bool awaitsOrders(Console& console);
 /// Taps the order into the unit's menus, scrolling the map where it must.

@@ -137,7 +137,8 @@ class Planner {
   }
 
   double effect(const StrategyEntry& strategy, const Combatant& target) const {
-    if (strategy.type == kHeal) return wounds(target) > kHealingWorth / 2 ? std::min<double>(wounds(target), kHealingWorth) : 0;
+    if (strategy.type == kHeal)
+      return wounds(target) > kHealingWorth / 2 ? std::min<double>(wounds(target), kHealingWorth) : 0;
     if (strategy.type == kWake) return isAfflicted(target.statusArray) ? kCureWorth : 0;
     if (strategy.type > kEarth) return 0;
     return harm(target, VHalvekCalculate::getHertStrategyValue(unit_, target, strategy));
@@ -155,7 +156,8 @@ class Planner {
     for (const ArmsEntry::Learned& learned : unit.member.armsEntry().strategyList) {
       const StrategyEntry& strategy = field_.tables.strategy[learned.strategy];
       if (!canCast(unit.member, learned, strategy) || ++row > kRowsInView) continue;
-      if (weatherAllows(field_.weatherIndex, strategy)) weighCasts(strategy, strategy.belong ? enemies_ : alliesAfterMove());
+      if (weatherAllows(field_.weatherIndex, strategy))
+        weighCasts(strategy, strategy.belong ? enemies_ : alliesAfterMove());
     }
   }
 
@@ -171,14 +173,14 @@ class Planner {
     }
   }
 
-  /// Items go to their user alone, and only when none of them would be wasted.
+  /// Items go to their user alone, and only when little of them would be wasted.
   void weighItems(const Combatant& unit) {
     for (const PropsRecord& record : game_.propsList) {
       const PropsEntry& item = field_.tables.props[record.index];
-      const bool needed = item.values[Stat::Hp] <= wounds(unit) &&
-                          item.values[Stat::Mp] <= unit.member.maxStrategy() - unit.member.strategy;
-      const double gain = kItemWeight * item.values[Stat::Hp] + item.values[Stat::Mp];
-      if (record.num > 0 && needed) weigh(gain, "道具", item.name, unit.tile);
+      const int troops = std::min(item.values[Stat::Hp], wounds(unit));
+      const int points = std::min(item.values[Stat::Mp], unit.member.maxStrategy() - unit.member.strategy);
+      const bool needed = troops + points >= kItemWeight * (item.values[Stat::Hp] + item.values[Stat::Mp]);
+      if (record.num > 0 && needed) weigh(kItemWeight * troops + points, "道具", item.name, unit.tile);
     }
   }
 
