@@ -72,7 +72,11 @@ void VHalvekWindow::preWar(const std::string& path) {
   addScrollView(game, *this, list, kRosterPanel);
 
   const auto button = [this](std::string_view label) {
-    return labelledButton(label, game.pictures.img("logobtnup.png"), game.pictures.img("logobtnover.png"));
+    // Unlike the other windows' buttons, these are light and keep the black label.
+    const BitmapPtr lit = game.pictures.img("logobtnover.png");
+    const auto made = std::make_shared<VButton>(game.pictures.img("logobtnup.png"), lit, lit);
+    made->label(label);
+    return made;
   };
   addButton(*this, button("出战"), kSortieButton, [this, strip, path] {
     game.perWarList = strip->selectWarList();
