@@ -33,6 +33,9 @@ Canvas edge(int width, int height) {
 /// A bracket with a square fret, cut back so that it leaves room for the text in small boxes.
 Canvas corner() {
   Canvas canvas(kCornerSize, kCornerSize);
+  // An opaque panel takes the corner's colours without their alpha, so what is cut back would be black there. This
+  // is the panel's own grey, at the least alpha that still holds it exactly.
+  canvas.wash(rgb(0x333333, 5 / 255.0));
   canvas.fill("M0 0 L15 0 L15 6 L11 7 L11 11 L7 11 L6 15 L0 15 Z", kInk);
   canvas.fillLinear("M1 1 L14 1 L14 5 L10 6 L10 10 L6 10 L5 14 L1 14 Z", {0, 0}, {11, 11},
                     {{0, lighter(kGold, 0.6)}, {1, kBronze}});
