@@ -11,6 +11,8 @@ constexpr Frame kTileFrame{48, 48, {24, 44}, 0.98};
 
 /// How far the battle shifts an attack frame: to the left for a blow downwards, and up for a blow sideways.
 constexpr int kAttackShift = 10;
+/// The step into a blow downwards, which keeps a shield or a wide hat inside the frame.
+constexpr int kSidestep = 2;
 
 enum class Facing { Down, Up, Left };
 constexpr Facing kFacings[]{Facing::Down, Facing::Up, Facing::Left};
@@ -19,7 +21,8 @@ constexpr Facing kFacings[]{Facing::Down, Facing::Up, Facing::Left};
 View viewOf(const Look& look, Facing facing) {
   const bool mounted = look.kit.horse.has_value();
   if (facing == Facing::Left) return {mounted ? 78.0 : 62.0};
-  return {(facing == Facing::Up ? 180 : 0) + (mounted ? 30.0 : 8.0)};
+  if (facing == Facing::Up) return {mounted ? 202.0 : 188.0};
+  return {mounted ? 36.0 : 8.0};
 }
 
 /// The frame that leaves a striking figure's feet where they stood. Own and friendly units are centred on their tile,
@@ -28,9 +31,14 @@ View viewOf(const Look& look, Facing facing) {
 Frame attackFrame(Side side, Facing facing) {
   Frame frame = kTileFrame;
   frame.height += 2 * kAttackShift;
-  if (facing == Facing::Down) frame.feet.x += kAttackShift;
+  if (facing == Facing::Down) frame.feet.x += kAttackShift - kSidestep;
   if (facing == Facing::Left || side != Side::Enemy) frame.feet.y += kAttackShift;
   return frame;
+}
+
+/// The frame of a blow downwards has little room on the right, so ribbons and tails are swung to the left.
+View attackView(const Look& look, Facing facing) {
+  return facing == Facing::Down && !look.kit.horse ? View{-2} : viewOf(look, facing);
 }
 
 Canvas fieldSheet(Look look, View view) {
@@ -54,7 +62,7 @@ Canvas attackSheet(const Look& look) {
   std::vector<Canvas> frames;
   for (const Facing facing : kFacings) {
     for (const Pose& pose : attackWith(look.kit.weapon)) {
-      frames.push_back(drawFigure(look, pose, viewOf(look, facing), attackFrame(look.side, facing)));
+      frames.push_back(drawFigure(look, pose, attackView(look, facing), attackFrame(look.side, facing)));
     }
   }
   return stack(frames);

@@ -15,7 +15,9 @@ namespace {
 constexpr int kOversampling = 3;
 constexpr double kOutlineWidth = 2;
 constexpr double kFrameMargin = 1.5;
-constexpr double kRiderScale = 0.8;
+constexpr double kRiderScale = 0.77;
+/// A rider holds a weapon out, clear of the horse's neck.
+constexpr Spot kRiderReach{3, 3, 0};
 constexpr Stance kAstride{10, {{6.5, 7, 3}, {7.5, 2, 2}}, {{-6.5, 7, 3}, {-7.5, 2, 2}}};
 
 /// Paints one person about the origin, each part in its turn from the farthest to the nearest.
@@ -32,6 +34,7 @@ class Person {
     // Legs always go under the skirt and the head always over the trunk, so these have fixed places.
     std::vector<Part> parts{
         {view_.fromBehind() ? 0.1 : -30, [this] { paintCapeOnTrunk(); }},
+        {-20, [this] { paintBehindHead(); }},
         {-0.1, [this] { paintLegs(); }},
         {0, [this] { paintTrunk(); }},
         {0.2, [this] { paintHead(); }},
@@ -49,6 +52,8 @@ class Person {
     canvas_.translate(view_.project(spot));
     canvas_.rotate(degrees);
   }
+
+  void moveToHead() const { moveTo(bones_.head, tilt() * 0.6); }
 
   void paintCapeOnTrunk() const {
     if (pose_.flourish == Flourish::Rope) return;
@@ -74,9 +79,15 @@ class Person {
     if (pose_.flourish == Flourish::Rope) paintRope(canvas_, look_);
   }
 
+  void paintBehindHead() const {
+    const auto kept = canvas_.scope();
+    moveToHead();
+    paintBehindSmallHead(canvas_, look_, view_);
+  }
+
   void paintHead() const {
     const auto kept = canvas_.scope();
-    moveTo(bones_.head, tilt() * 0.6);
+    moveToHead();
     paintSmallHead(canvas_, look_, view_, pose_.mood);
   }
 
@@ -160,6 +171,7 @@ Canvas drawFigure(const Look& look, Pose pose, View view, const Frame& frame) {
     const double jolt = pose.stance.gait < 0 ? 0.7 : 0;
     person = {ground.origin + view.project(kSaddle) + Point{0, kAstride.hipHeight * kRiderScale + jolt}, kRiderScale};
     pose.stance = kAstride;
+    pose.rightHand = pose.rightHand + kRiderReach;
   }
   const Room room = person.roomIn(frame);
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Colour kFlash = rgb(0xfff2b0);
 constexpr Colour kColdFlash = rgb(0xb6ecff);
-constexpr int kArcSteps = 12;
+/// How far through a swing the weapon stands out most from the body.
+constexpr double kWidestMoment = 0.38;
 
 void paintStar(Canvas& canvas, Point centre, double radius, Colour colour) {
   Path star;
@@ -23,20 +24,17 @@ void paintDrop(Canvas& canvas, Point at) {
 /// The crescent that the weapon has swept since the pose before.
 void paintArc(Canvas& canvas, const Look& look, const Pose& pose, View view, Room room, Colour colour) {
   const Pose& before = attackWith(look.kit.weapon)[1];
-  std::vector<Point> outer;
-  std::vector<Point> inner;
-  for (int step = 0; step <= kArcSteps; ++step) {
-    const double share = static_cast<double>(step) / kArcSteps;
-    Pose between = pose;
-    between.rightHand = mix(before.rightHand, pose.rightHand, share);
-    between.aim = mix(before.aim, pose.aim, share);
-    const Skeleton bones(look, between, view, room);
-    outer.push_back(bones.weaponTip);
-    inner.insert(inner.begin(), bones.weaponTip - polar(7 * share, bones.weaponAngle));
-  }
-  const Path rim = curve(outer);
-  outer.insert(outer.end(), inner.begin(), inner.end());
-  canvas.fill(polygon(outer), withAlpha(colour, 0.7));
+  Pose halfway = pose;
+  halfway.rightHand = mix(before.rightHand, pose.rightHand, kWidestMoment);
+  halfway.aim = mix(before.aim, pose.aim, kWidestMoment);
+  const Skeleton middle(look, halfway, view, room);
+  const Point from = Skeleton(look, before, view, room).weaponTip;
+  const Point to = Skeleton(look, pose, view, room).weaponTip;
+  const Point outwards = polar(1, middle.weaponAngle);
+  // A bend passes halfway between its chord and its handle.
+  const Point handle = mix(mix(from, to, 0.5), middle.weaponTip - outwards, 2);
+  const Path rim = Path().moveTo(from).bendTo(handle, to);
+  canvas.fill(Path(rim).lineTo(mix(to, middle.grip, 0.35)).bendTo(handle - outwards * 6, from), withAlpha(colour, 0.8));
   canvas.stroke(rim, kWhite, 1.1);
 }
 

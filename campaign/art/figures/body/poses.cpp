@@ -19,17 +19,17 @@ constexpr Stance kSquat{4.5, {{6, 6, 4.5}, {4.5, 1, 2}}, {{-6, 6, 4.5}, {-4.5, 1
 constexpr Stance kSeated{2.5, {{8.5, 2, 4}, {-1, 0.5, 7}}, {{-8.5, 2, 4}, {2, 0.5, 6}}};
 
 constexpr Attack kSlash{{
-    {kBraced, {12, 4, -1}, {-6, -4, 5}, Fierce, -8, None, Held, {0.3, 1, -0.7}, -1},
-    {kBraced, {11, 7, 4}, {-7, -4, 3}, Fierce, 2, None, Held, {0.35, 1, 0.15}},
-    {kLunge, {5, -3, 8}, {-7, -4, -2}, Fierce, 14, Arc, Held, {0.1, -0.3, 1}, 1},
-    {kLunge, {2, -5, 8}, {-7, -3, -3}, Fierce, 18, Impact, Held, {-0.2, -0.55, 1}, 1.5},
+    {kBraced, {12, 4, -1}, {-6, -4, 5}, Fierce, -8, None, Held, {0.5, 1, -0.5}, -2},
+    {kBraced, {11, 7, 4}, {-7, -4, 3}, Fierce, 2, None, Held, {0.35, 1, 0.05}, -2},
+    {kLunge, {5, -3, 6}, {-7, -4, -2}, Fierce, 8, Arc, Held, {0.1, -0.45, 1}, -1.5},
+    {kLunge, {2, -5, 7}, {-7, -3, -3}, Fierce, 13, Impact, Held, {-0.2, -0.6, 1}, -1},
 }};
 
 constexpr Attack kThrust{{
-    {kBraced, {10, -3, -2}, {-2, -5, 5}, Fierce, -8, None, Held, {0, 0.35, 1}, -2},
+    {kBraced, {10, -3, -2}, {-2, -5, 5}, Fierce, -8, None, Held, {0, 0.5, 1}, -2},
     {kBraced, {9, -3, 2}, {-1, -5, 4}, Fierce, 2, None, Held, {0, 0.12, 1}, -2},
-    {kLunge, {7, -3, 8}, {1, -4, 3}, Fierce, 14, Streak, Held, {0, 0, 1}, 0.5},
-    {kLunge, {7, -4, 9}, {1, -5, 4}, Fierce, 17, Impact, Held, {0, -0.08, 1}, 1},
+    {kLunge, {7, -4, 5}, {1, -4, 2}, Fierce, 8, Streak, Held, {0, 0, 1}, -2},
+    {kLunge, {7, -5, 6}, {1, -5, 3}, Fierce, 11, Impact, Held, {0, -0.15, 1}, -1.5},
 }};
 
 constexpr Attack kShot{{
@@ -40,10 +40,10 @@ constexpr Attack kShot{{
 }};
 
 constexpr Attack kSpell{{
-    {kUpright, {9, -3, 5}, {-1, -2, 6}, Solemn, 3, Gather, Held, {0.2, 1, 0.1}},
-    {kBraced, {12, 4, 3}, {-9, -1, 3}, Fierce, -7, Gather, Held, {0.2, 1, 0}},
-    {kLunge, {7, -1, 8}, {-9, -3, -2}, Fierce, 10, Arc, Held, {0.15, 0.2, 1}},
-    {kLunge, {7, -2, 8}, {-9, -3, -3}, Fierce, 12, Release, Held, {0.1, 0.1, 1}},
+    {kUpright, {11, -3, 7}, {-1, -2, 6}, Solemn, 3, Gather, Held, {0.2, 1, 0.1}},
+    {kBraced, {13, 4, 6}, {-9, -1, 3}, Fierce, -7, Gather, Held, {0.2, 1, 0}},
+    {kLunge, {7, -1, 8}, {-9, -3, -2}, Fierce, 6, Arc, Held, {0.15, 0.1, 1}, -1.5},
+    {kLunge, {7, -2, 8}, {-9, -3, -3}, Fierce, 12, Release, Held, {0.1, 0.1, 1}, -1},
 }};
 
 /// Long weapons are carried upright; the others lean out, clear of the head.
@@ -74,6 +74,7 @@ const Attack& attackWith(Weapon weapon) {
 
 Pose standing(Weapon weapon) {
   if (weapon == Weapon::None) return {kUpright, {8.5, -7, 1}, {-8.5, -7, 1}};
+  if (weapon == Weapon::Bow) return {kUpright, {13.5, -3, 9}, {-8.5, -6, 1}, Calm, 0, None, Held};
   return {kUpright, {10.5, -5, 6}, {-8.5, -6, 1}, Calm, 0, None, Held, carryingAim(weapon)};
 }
 
@@ -106,21 +107,21 @@ std::vector<Pose> fieldPoses(Weapon weapon) {
       walking(weapon, 1),
       {kSeated, {7, -6, 4}, {-7, -6, 4}},                      // Sitting.
       {kBraced, {11, 0, 5}, {-11, -2, 2}, Fierce, 10, Rage},   // Angry.
-      {kLeap, {13, 8, 2}, {-11, -1, 3}, Joyful, -5, Sparkle},  // Cheering.
+      {kLeap, {15, 9, 4}, {-11, -1, 3}, Joyful, -5, Sparkle},  // Cheering.
       {kUpright, {3, 2, 8}, {-4, 2, 8}, Weeping, 12, Tears},   // Crying.
-      {kUpright, {7, -2, 13}, {-8.5, -7, 0}, Calm, 4},         // Holding out a hand.
+      {kUpright, {9, -2, 13}, {-8.5, -7, 0}, Calm, 4},         // Holding out a hand.
       {kUpright, {1.2, -2, 9}, {-1.2, -2, 9}, Solemn, 22},     // Saluting.
       {kSeated, {11, 0, 5}, {-9, -5, 4}, Fierce, 10, Rage},    // Sitting, angry.
-      {kSeated, {13, 8, 3}, {-7, -6, 4}},                      // Sitting with a hand up.
+      {kSeated, {15, 9, 4}, {-7, -6, 4}},                      // Sitting with a hand up.
       {kSeated, {3, 2, 8}, {-4, 2, 8}, Weeping, 14, Tears},    // Sitting, crying.
       {.stance = kSquat, .rightHand{11, -2, 0}, .leftHand{-10, -4, 2}, .mood = Solemn, .fallen = true},
       {kOneKnee, {1.2, -2, 9}, {-1.2, -2, 9}, Solemn, 18},     // Saluting from the ground.
       {kKneeling, {2, -6, -5}, {-2, -6, -5}, Hurt, 10, Rope},  // Bound.
       attackWith(weapon)[1],
       attackWith(weapon)[2],
-      {kSquat, {5, -5, 6}, {-5, -5, 6}, Calm, 20},      // Squatting.
-      {kUpright, {13, 8, 2}, {-13, 8, 2}, Joyful, -4},  // Both hands up.
-      {kUpright, {13, 9, 3}, {-8.5, -7, 1}},            // One hand up.
+      {kSquat, {5, -5, 6}, {-5, -5, 6}, Calm, 20},       // Squatting.
+      {kUpright, {15, 9, 4}, {-15, 9, -3}, Joyful, -4},  // Both hands up.
+      {kUpright, {15, 10, 4}, {-8.5, -7, 1}},            // One hand up.
   };
 }
 

@@ -10,6 +10,7 @@ namespace {
 constexpr double kNeckLength = 9;
 constexpr double kShoulderWidth = 5.6;
 constexpr double kShortestWeapon = 9;
+constexpr double kClearOfHead = 12;
 
 /// How far one can go from `from` at that angle, up to `wanted`, and stay in the room.
 double clearance(Room room, Point from, double angle, double wanted) {
@@ -35,9 +36,16 @@ Skeleton::Skeleton(const Look& look, const Pose& pose, View view, Room room) {
   rightHand = chest + pose.rightHand + broadening;
   leftHand = chest + pose.leftHand + broadening * -1;
 
+  Spot aim = pose.aim;
+  if (view.fromBehind() && pose.grip != Grip::Empty) {
+    // Seen from behind, a weapon in front of the body would be hidden by it.
+    rightHand.right = std::max(rightHand.right, kClearOfHead);
+    aim.right = std::max(aim.right, 0.1);
+  }
+
   const Span whole = spanOf(look.kit.weapon);
   grip = view.project(rightHand);
-  weaponAngle = view.angleOfAim(pose.aim);
+  weaponAngle = view.angleOfAim(aim);
   weaponSpan = {clearance(room, grip, weaponAngle + 180, whole.behind),
                 std::max(kShortestWeapon, clearance(room, grip, weaponAngle, whole.ahead))};
   weaponTip = grip + polar(weaponSpan.ahead, weaponAngle);

@@ -49,6 +49,15 @@ void paintFace(const HeadBrush& brush, const Look& look, Mood mood) {
 
 }  // namespace
 
+void paintBehindSmallHead(Canvas& canvas, const Look& look, View view) {
+  if (view.fromBehind()) return;
+  const auto kept = canvas.scope();
+  canvas.scale(kSquash.x, kSquash.y);
+  const HeadBrush brush{canvas, view.turn() * kFullTurn, kInkWidth, false};
+  paintBackHair(brush, look.head);
+  paintHatBack(brush, look);
+}
+
 void paintSmallHead(Canvas& canvas, const Look& look, View view, Mood mood) {
   const auto kept = canvas.scope();
   canvas.scale(kSquash.x, kSquash.y);
@@ -64,8 +73,6 @@ void paintSmallHead(Canvas& canvas, const Look& look, View view, Mood mood) {
     return;
   }
   const HeadBrush brush{canvas, view.turn() * kFullTurn, kInkWidth, false};
-  paintBackHair(brush, look.head);
-  paintHatBack(brush, look);
   canvas.solid(brush.wrapped(skull), look.head.skin, skin);
   paintHair(brush, look.head);
   paintHat(brush, look);

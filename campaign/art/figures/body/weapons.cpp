@@ -112,8 +112,9 @@ void paintBow(Canvas& canvas, double pull, Finish finish) {
   const Smith smith{canvas, {}, finish};
   const Point nock{-4.5 - pull, 0};
   canvas.stroke(polyline({{-4.5, -10.5}, nock, {-4.5, 10.5}}), kWhite, finish.outline);
-  smith.part(Path("M0,1 Q4,1.6 7,-0.8 Q10,-4 13,-2.8 Q10,-6 6,-2.6 Q3.5,-0.6 0,-1.2").symmetrical().turned(-90),
-             kOchre);
+  smith.part(
+      Path("M0,1.6 Q4.5,2 7.5,-0.6 Q10,-3.4 13.5,-2.6 Q10.5,-7 6,-2.8 Q3.5,-0.8 0,-1.2").symmetrical().turned(-90),
+      kGold);
   if (pull <= 0) return;
   canvas.stroke(line(nock, {6, 0}), kParchment, 1);
   smith.part("M9,0 L5,-1.8 L5,1.8 Z", kBlade);

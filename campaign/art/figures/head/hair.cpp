@@ -51,7 +51,12 @@ void paintBackHair(const HeadBrush& brush, const Head& head) {
                        "Q-26,10 -29,-10 Q-30,-28 -20,-30 Z");
     case Hair::Long:
       if (head.hat == Hat::Hood) return;
-      brush.hair(Path("M0,-36 C30,-36 30,-4 31,16 Q36,44 24,56 Q12,62 0,60").symmetrical(), head.hairColour, kCrown);
+      if (brush.fromBehind) {
+        brush.hair(leaf({0, 6}, {0, 34}, {4, 66}, 22), head.hairColour, kCrown);
+        brush.solid(roundedRectangle(-10, 20, 20, 8, 3), head.hatColour);
+      } else {
+        brush.hair(Path("M0,-36 C30,-36 30,-4 31,16 Q36,44 24,56 Q12,62 0,60").symmetrical(), head.hairColour, kCrown);
+      }
       return brush.hair(ellipse({0, -39}, 15, 8), head.hairColour, {0, -26});
     case Hair::Bun:
       brush.solid(capsule({-30, -46}, 2.6, {26, -36}, 1.2), head.hatColour);

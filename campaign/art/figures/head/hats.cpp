@@ -85,9 +85,9 @@ void paintFurCap(const HeadBrush& brush, Colour cloth) {
 
 void paintHood(const HeadBrush& brush, const Look& look) {
   const Colour cloth = look.head.hatColour;
-  if (brush.fromBehind) return;
+  if (brush.fromBehind) return brush.stroke("M0,-44 L0,42 M-30,27 Q0,50 30,27", look.dress.trim, 2.5);
   const Path opening = "M0,42 Q22,34 24,10 Q24,-10 0,-14";
-  Path half = "M0,-49 Q22,-42 31,-20 Q38,4 35,24 Q30,40 0,46 L0,42 Q22,34 24,10 Q24,-10 0,-14";
+  const Path half = "M0,-49 Q22,-42 31,-20 Q38,4 35,24 Q30,40 0,46 L0,42 Q22,34 24,10 Q24,-10 0,-14";
   brush.solid(half.symmetrical(), cloth);
   brush.stroke(bothSides(opening.scaled(1.08, 1.06)), look.dress.trim, 2);
   brush.stroke(circle({0, -28}, 4), look.dress.trim, 1.8);
@@ -153,7 +153,7 @@ void paintHat(const HeadBrush& brush, const Look& look) {
       return paintHelmWings(brush, look, "M26,-4 Q24,-22 40,-34 L37,-24 L42,-24 L36,-15 L39,-13 Q34,-4 26,-4 Z",
                             lighter(colour));
     case Hat::PlumedHelm:
-      brush.hair("M-4,-38 Q-12,-60 12,-58 Q34,-56 42,-34 L33,-41 L33,-30 Q22,-46 6,-38 Z", kWhite, {0, -36});
+      brush.hair("M-5,-38 Q-10,-55 10,-53 Q30,-52 36,-34 L28,-40 L28,-30 Q20,-44 6,-38 Z", kWhite, {0, -36});
       paintHelmet(brush, look);
       return paintHelmWings(brush, look, "M22,-14 Q44,-18 38,-50 Q35,-28 19,-25 Z", look.dress.trim);
   }
