@@ -1,7 +1,6 @@
 #include "support/loopback_server.h"
 
 #include <array>
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -15,7 +14,6 @@ namespace varnel {
 
 LoopbackServer::LoopbackServer(std::map<std::string, Reply> replies)
     : replies_(std::move(replies)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-  setenv("no_proxy", "127.0.0.1", 1);
   sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof place;
   auto* generic = reinterpret_cast<sockaddr*>(&place);

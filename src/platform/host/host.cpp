@@ -29,7 +29,7 @@ double Host::nextFrame() const { return static_cast<double>(framesRun_ + 1) * 10
 void Host::advanceTo(double time) {
   while (nextFrame() <= time && !exited()) {
     loop_.runUntil(nextFrame());
-    pollRequests();
+    if (!exited()) pollRequests();
     ++framesRun_;
     if (!exited()) stage_->enterFrame();
   }

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/io/quiet_standard_error.h"
 
 namespace varnel {
 namespace {
@@ -12,24 +12,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 2048;
 constexpr int kEffectChannel = 0;
-
-/// Sound libraries write their complaints about missing devices straight to standard error.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  ~QuietStandardError() {
-    dup2(original_, STDERR_FILENO);
-    close(original_);
-  }
-
- private:
-  const int original_ = dup(STDERR_FILENO);
-};
 
 SDL_RWops* streamOf(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -57,6 +39,7 @@ void MixerAudio::poll() {
 void MixerAudio::playMusic(Sound track, int startMs, std::function<void()> ended) {
   stopMusic();
   if (!open_ || track.bytes.empty()) return;
+  const QuietStandardError quiet;
   track_ = std::move(track.bytes);
   music_.reset(Mix_LoadMUS_RW(streamOf(track_), 1));
   setMusicVolume(1);
@@ -75,6 +58,7 @@ void MixerAudio::stopMusic() {
 void MixerAudio::playEffect(const Sound& effect) {
   stopEffect();
   if (!open_) return;
+  const QuietStandardError quiet;
   effect_.reset(Mix_LoadWAV_RW(streamOf(effect.bytes), 1));
   if (effect_) Mix_PlayChannel(kEffectChannel, effect_.get(), 0);
 }

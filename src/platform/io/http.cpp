@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -27,6 +28,14 @@ std::string encoded(std::string_view text) {
     out += plain ? std::string(1, character) : fmt::format("%{:02X}", byte);
   }
   return out;
+}
+
+/// The hosts that the environment exempts from its proxy, and this machine, which no proxy could reach.
+std::string directHosts() {
+  const char* exempt = std::getenv("no_proxy");
+  if (!exempt) exempt = std::getenv("NO_PROXY");
+  const std::string_view hosts = exempt ? exempt : "";
+  return hosts == "*" ? "*" : fmt::format("localhost,127.0.0.0/8,::1,{}", hosts);
 }
 
 }  // namespace
@@ -95,7 +104,8 @@ struct HttpClient::Transfer {
     const char* redirect = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
-    if (redirect && ++redirects <= kMostRedirects) {
+    if (redirect) {
+      if (++redirects > kMostRedirects) return fail("it was redirected too often");
       const bool keepsMethod = status == 307 || status == 308;
       const std::string next = redirect;
       if (!keepsMethod) curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -122,6 +132,7 @@ void HttpClient::send(const HttpRequest& request, std::function<void(HttpReply)>
   if (!session_) session_ = std::make_unique<Session>();
   Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>(session_->multi, std::move(done)));
   curl_easy_setopt(transfer.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(transfer.easy, CURLOPT_NOPROXY, directHosts().c_str());
   curl_easy_setopt(transfer.easy, CURLOPT_TIMEOUT, kTimeOutSeconds);
   curl_easy_setopt(transfer.easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(transfer.easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);

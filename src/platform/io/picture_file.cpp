@@ -7,6 +7,7 @@
 
 #include "platform/io/big_endian.h"
 #include "platform/io/data_error.h"
+#include "platform/io/quiet_standard_error.h"
 
 namespace varnel {
 namespace {
@@ -74,6 +75,7 @@ void checkHeader(std::string_view bytes) {
 
 RawPicture decodeRawPicture(std::string_view bytes) {
   checkHeader(bytes);
+  const QuietStandardError quiet;
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                         SDL_FreeSurface);
   const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB32, 0) : nullptr,

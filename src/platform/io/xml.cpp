@@ -1,6 +1,7 @@
 #include "platform/io/xml.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -21,8 +22,13 @@ std::string trimmed(std::string_view text) {
 XmlElement toElement(const pugi::xml_node& node, int depth) {
   if (depth > kDeepest) throw DataError("its elements are nested absurdly deep");
   XmlElement element{node.name()};
-  for (const pugi::xml_attribute attribute : node.attributes())
+  std::set<std::string_view> names;
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    if (!names.insert(attribute.name()).second) {
+      throw DataError(fmt::format("its element {} has the attribute {} twice", node.name(), attribute.name()));
+    }
     element.attributes.emplace_back(attribute.name(), attribute.value());
+  }
   for (const pugi::xml_node child : node) {
     if (child.type() == pugi::node_element) {
       element.children.push_back(toElement(child, depth + 1));
@@ -67,6 +73,9 @@ void appendElement(std::string& out, const XmlElement& element) {
 }  // namespace
 
 XmlElement XmlElement::parse(std::string_view document) {
+  // The parser would take it for the end, and pass over whatever follows.
+  if (document.find('\0') != std::string_view::npos) throw DataError("it is not XML in UTF-8: it holds a zero byte");
+
   // As a fragment, whatever stands beside the root element is kept, and can be refused.
   pugi::xml_document parsed;
   const pugi::xml_parse_result result = parsed.load_buffer(

@@ -1,8 +1,10 @@
 #include "platform/io/zlib_stream.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include "platform/io/data_error.h"
 
@@ -13,6 +15,16 @@ constexpr std::size_t kLargestContent = 512UL << 20;
 /// No byte of a deflate stream gives more than so many.
 constexpr std::size_t kBestRatio = 1032;
 constexpr int kCompressionLevel = 6;
+constexpr std::size_t kHugePage = 2UL << 20;
+
+/// Faulting a large buffer in by small pages takes longer than inflating into it. Its start keeps small pages, so that
+/// a small content stays cheap.
+void preferHugePages(char* buffer, std::size_t size) {
+  if (size <= kHugePage) return;
+  void* start = buffer + kHugePage;
+  size -= kHugePage;
+  if (std::align(kHugePage, kHugePage, start, size)) madvise(start, size - size % kHugePage, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -21,6 +33,7 @@ constexpr int kCompressionLevel = 6;
 Inflated::Inflated(std::string_view stream) {
   const std::size_t capacity = std::min(kLargestContent, stream.size() * kBestRatio + 1);
   buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
+  preferHugePages(buffer_.get(), capacity);
 
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);

@@ -1,0 +1,108 @@
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/io/picture_file.h"
+#include "platform/io/resource_pack.h"
+#include "support/data_failure.h"
+#include "support/sample_files.h"
+
+namespace varnel {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+/// Three by two pixels of 0xC04020.
+const std::string kJpeg =
+    "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43\x00\x03\x02\x02"
+    "\x03\x02\x02\x03\x03\x03\x03\x04\x03\x03\x04\x05\x08\x05\x05\x04\x04\x05\x0A\x07\x07\x06\x08\x0C\x0A\x0C\x0C\x0B"
+    "\x0A\x0B\x0B\x0D\x0E\x12\x10\x0D\x0E\x11\x0E\x0B\x0B\x10\x16\x10\x11\x13\x14\x15\x15\x15\x0C\x0F\x17\x18\x16\x14"
+    "\x18\x12\x14\x15\x14\xFF\xDB\x00\x43\x01\x03\x04\x04\x05\x04\x05\x09\x05\x05\x09\x14\x0D\x0B\x0D\x14\x14\x14\x14"
+    "\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14"
+    "\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\x14\xFF\xC0\x00\x11\x08\x00\x02\x00\x03\x03"
+    "\x01\x11\x00\x02\x11\x01\x03\x11\x01\xFF\xC4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+    "\x00\x00\x07\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xC4\x00"
+    "\x15\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x07\x08\xFF\xC4\x00\x14\x11\x01\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00"
+    "\x32\x0D\x2B\x37\xFF\xD9"s;
+/// One red pixel.
+const std::string kGif = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"s;
+/// The entry "甲.ogg", which holds "OggS".
+const std::string kZip =
+    "\x50\x4B\x03\x04\x14\x00\x00\x08\x00\x00\x00\x78\x9A\x5D\xFC\xB7\x75\x77\x04\x00\x00\x00\x04\x00\x00\x00\x07\x00"
+    "\x00\x00\xE7\x94\xB2\x2E\x6F\x67\x67\x4F\x67\x67\x53\x50\x4B\x01\x02\x14\x03\x14\x00\x00\x08\x00\x00\x00\x78\x9A"
+    "\x5D\xFC\xB7\x75\x77\x04\x00\x00\x00\x04\x00\x00\x00\x07\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00"
+    "\x00\x00\x00\xE7\x94\xB2\x2E\x6F\x67\x67\x50\x4B\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x35\x00\x00\x00\x29\x00"
+    "\x00\x00\x00\x00"s;
+
+std::string patched(std::string bytes, std::size_t place, const std::string& patch) {
+  return bytes.replace(place, patch.size(), patch);
+}
+
+TEST(PictureFile, TheContentDecidesTheFormat) {
+  EXPECT_EQ(decodeRawPicture(pngFile(2, 1, 0x01C04020)).pixels, "\x01\xC0\x40\x20\x01\xC0\x40\x20");
+  EXPECT_EQ(decodeRawPicture(kGif).pixels, "\xFF\xFF\0\0"s);
+  const RawPicture jpeg = decodeRawPicture(kJpeg);
+  EXPECT_EQ(jpeg.width, 3);
+  EXPECT_EQ(jpeg.height, 2);
+  EXPECT_NEAR(static_cast<unsigned char>(jpeg.pixels.at(1)), 0xC0, 3);
+}
+
+TEST(PictureFile, AnAbsurdSizeIsRefusedBeforeDecoding) {
+  for (const std::string& file :
+       {patched(pngFile(1, 1, 0), 16, "\0\1\0\0\0\1\0\0"s), patched(kJpeg, kJpeg.find("\xFF\xC0") + 5, "\xF0\0\xF0\0"s),
+        patched(kGif, kGif.find(',') + 5, "\xFF\xFF\xFF\xFF")}) {
+    EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("absurdly large"));
+  }
+}
+
+TEST(PictureFile, ADamagedFileIsRefusedWithoutAWordFromTheDecoder) {
+  const std::string png = pngFile(9, 9, opaque(0));
+  testing::internal::CaptureStderr();
+  for (const std::string& file : {""s, "BM"s, png.substr(0, 12), png.substr(0, 45), patched(png, 29, "crc!"),
+                                  kJpeg.substr(0, 30), kGif.substr(0, 20)}) {
+    EXPECT_THROW(decodePicture(file), DataError);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(ResourcePack, ANameFindsItsOwnEntryElseOneWithOneExtension) {
+  const auto ofWidth = [](int width) { return pngFile(width, 1, opaque(0)); };
+  const ResourcePackRoot pack(makeResourcePack({{"lib.png", ofWidth(1)},
+                                                {"bar.png", ofWidth(2)},
+                                                {"bar.png.png", ofWidth(3)},
+                                                {"two.dots.png", ofWidth(4)},
+                                                {"folder.d/file", ofWidth(5)}}));
+  for (const auto& [name, width] : {std::pair{"lib", 1}, {"bar.png", 2}, {"bar", 2}, {"two.dots", 4}}) {
+    EXPECT_EQ(pack.getClassByName(name).newPicture()->width(), width) << name;
+  }
+  for (const char* name : {"", "li", "LIB", "two", "folder", "file"}) {
+    EXPECT_THROW(pack.getClassByName(name), DataError) << name;
+  }
+}
+
+TEST(ResourcePack, TheContentDecidesTheKind) {
+  const ResourcePackRoot pack(makeResourcePack({{"picture.wav", kGif}, {"sound.png", wavFile()}, {"empty", ""}}));
+  EXPECT_NE(pack.getClassByName("picture").newPicture(), pack.getClassByName("picture").newPicture());
+  EXPECT_EQ(pack.getClassByName("sound").newSound().bytes, wavFile());
+  for (const char* name : {"picture", "empty"}) EXPECT_THROW(pack.getClassByName(name).newSound(), DataError);
+  for (const char* name : {"sound", "empty"}) EXPECT_THROW(pack.getClassByName(name).newPicture(), DataError);
+}
+
+TEST(ResourcePack, ReadsArchivesOfOtherWritersAndEmptyOnes) {
+  EXPECT_EQ(ResourcePackRoot(kZip).getClassByName("甲").newSound().bytes, "OggS");
+  EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({})));
+}
+
+TEST(ResourcePack, ADamagedOrAbsurdArchiveIsRefused) {
+  const std::size_t declaredSize = kZip.find("PK\1\2") + 24;
+  for (const std::string& archive :
+       {""s, "no archive"s, kZip.substr(0, kZip.size() - 9), patched(kZip, kZip.find("OggS"), "Oggs"),
+        patched(kZip, declaredSize, "\1"), patched(kZip, declaredSize, "\0\0\0\x7F"s)}) {
+    EXPECT_THROW(ResourcePackRoot{archive}, DataError);
+  }
+}
+
+}  // namespace
+}  // namespace varnel

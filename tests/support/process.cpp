@@ -1,0 +1,56 @@
+#include "support/process.h"
+
+#include <csignal>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/io/files.h"
+
+namespace varnel {
+
+Process::Process(Command command, std::string_view input) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  for (const auto& [stream, name] : {std::pair{STDIN_FILENO, "in"}, {STDOUT_FILENO, "out"}, {STDERR_FILENO, "err"}}) {
+    streams_.write(name, stream == STDIN_FILENO ? input : "");
+    posix_spawn_file_actions_addopen(&actions, stream, (streams_.path() / name).c_str(), O_RDWR, 0);
+  }
+
+  command.insert(command.begin(), "env");
+  std::vector<char*> arguments;
+  for (std::string& argument : command) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
+
+  const int failure = posix_spawnp(&id_, arguments.front(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failure != 0) throw std::runtime_error("no process can be started");
+}
+
+Process::~Process() {
+  terminate();
+  status();
+}
+
+int Process::status() {
+  constexpr int kKilled = 128;
+  if (!status_) {
+    int result = 0;
+    waitpid(id_, &result, 0);
+    status_ = WIFEXITED(result) ? WEXITSTATUS(result) : kKilled + WTERMSIG(result);
+  }
+  return *status_;
+}
+
+void Process::terminate() const {
+  if (!status_) kill(id_, SIGTERM);
+}
+
+std::string Process::output() const { return readFile(streams_.path() / "out"); }
+
+std::string Process::errors() const { return readFile(streams_.path() / "err"); }
+
+}  // namespace varnel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/temp_folder.h"
+
+namespace varnel {
+
+/// Another program, running beside the test. If it outlives this object it is told to end.
+class Process {
+ public:
+  /// The program and its arguments, after any changes to the environment as `env` takes them.
+  using Command = std::vector<std::string>;
+
+  explicit Process(Command command, std::string_view input = {});
+  ~Process();
+
+  /// Waits for its end. A death by a signal gives 128 and the signal's number.
+  int status();
+  /// Asks it to end, as the desktop does when its user logs out.
+  void terminate() const;
+
+  /// What it has written so far.
+  std::string output() const;
+  std::string errors() const;
+
+ private:
+  TempFolder streams_;
+  pid_t id_ = 0;
+  std::optional<int> status_;
+};
+
+}  // namespace varnel
