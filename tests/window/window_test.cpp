@@ -1,0 +1,73 @@
+#include <string_view>
+
+#include "support/sample_files.h"
+#include "tools/outcomes.h"
+#include "window/virtual_display.h"
+
+namespace varnel {
+namespace {
+
+constexpr Rgb kButton = 0x204060;
+constexpr Rgb kPaint = 0xC08010;
+
+/// A button that paints the stage's corner the first time, and closes the game the second time.
+constexpr std::string_view kScript = R"(
+  function pressed();
+    if(@painted==1);
+      HalvekGame.close();
+    endif;
+    Var.set(painted,1);
+    HalvekSound.playMusic(broken.mp3);
+    Layer.drawRect(-,0,0,100,100,0xC08010,1);
+  endfunction;
+  Load.img(plain,button.png);
+  Button.add(-,button,,600,300,plain,plain,plain);
+  Button.mouseup(button,pressed);
+)";
+
+class RealWindow : public testing::Test {
+ protected:
+  Process startGame() const {
+    folder.write("script/MainSLG.vf", kScript);
+    folder.write("button.png", pngFile(100, 50, opaque(kButton)));
+    folder.write("broken.mp3", "ID3 and nothing that plays");
+    return display.start({VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+  }
+
+  void SetUp() override {
+    display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
+    ASSERT_TRUE(comesToShow(650, 325, kButton)) << game.errors();
+  }
+
+  bool comesToShow(int x, int y, Rgb colour) const {
+    return eventually([&] { return display.pixel(x, y) == colour; });
+  }
+
+  void click(int x, int y) const { display.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
+
+  TempFolder folder;
+  VirtualDisplay display;
+  Process game = startGame();
+};
+
+TEST_F(RealWindow, AClickRunsTheButtonsFunction) {
+  EXPECT_NE(display.pixel(50, 50), kPaint);
+  click(650, 325);
+  ASSERT_TRUE(comesToShow(50, 50, kPaint));
+  click(650, 325);
+  outputOf(std::move(game));
+}
+
+TEST_F(RealWindow, PictureAndPointerStretchWithTheWindow) {
+  display.xdotool({"search", "--name", "^Varnel$", "windowsize", "1600", "720"});
+  ASSERT_TRUE(comesToShow(1300, 490, kButton));
+  click(1300, 490);
+  ASSERT_TRUE(comesToShow(199, 149, kPaint));
+  EXPECT_NE(display.pixel(203, 149), kPaint);
+  EXPECT_NE(display.pixel(199, 153), kPaint);
+  game.terminate();
+  outputOf(std::move(game));
+}
+
+}  // namespace
+}  // namespace varnel
