@@ -9,8 +9,8 @@ namespace {
 using testing::HasSubstr;
 
 Process varnelWithoutDisplay(Process::Command arguments) {
-  arguments.insert(arguments.begin(),
-                   {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", VARNEL_PROGRAMS "/varnel"});
+  arguments.insert(arguments.begin(), {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=XDG_RUNTIME_DIR",
+                                       "SDL_VIDEODRIVER=x11,wayland", VARNEL_PROGRAMS "/varnel"});
   return Process(arguments);
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/io/data_error.h"
+#include "platform/io/quiet_standard_error.h"
 
 namespace varnel {
 
@@ -17,9 +18,8 @@ DesktopWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   const bool hasX11 = SDL_getenv("DISPLAY") != nullptr;
   if (hasX11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Looking for a Wayland display that is not there, its library writes an error line of its own.
-  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 
+  const QuietStandardError quiet;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DataError(fmt::format("there is no display ({})", SDL_GetError()));
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
