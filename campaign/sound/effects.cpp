@@ -22,7 +22,9 @@ Wave fall() { return drum(60, 0.2).add(burst(700, 0.3)).add(drum(70, 0), 0.2, 0.
 Wave coin() { return clang(2100, 0.25).add(clang(2800, 0.45), 0.09); }
 Wave blast() { return drum(45, 0.9).add(burst(350, 1.6), 0, 5).add(burst(3000, 0.3)); }
 Wave warHorn() { return Score{147, 120, {{horn, 0, 1, "1 5 - -"}}}.play(); }
-Wave fanfare() { return Score{392, 150, {{horn, 0, 1, "5,1 23 5 35 1' - -"}, {drum, -2, 0.8, "1 1 1 11 1 0 0"}}}.play(); }
+Wave fanfare() {
+  return Score{392, 150, {{horn, 0, 1, "5,1 23 5 35 1' - -"}, {drum, -2, 0.8, "1 1 1 11 1 0 0"}}}.play();
+}
 
 }  // namespace
 

@@ -30,8 +30,8 @@ struct Line {
 bool isOctaveMark(char sign) { return sign == '\'' || sign == ','; }
 
 void readBeat(Line& line, std::string_view word) {
-  static const std::map<char, std::optional<int>> degrees{{'0', std::nullopt}, {'1', 0}, {'2', 2},
-                                                          {'3', 4},            {'5', 7}, {'6', 9}};
+  static const std::map<char, std::optional<int>> degrees{
+      {'0', std::nullopt}, {'1', 0}, {'2', 2}, {'3', 4}, {'5', 7}, {'6', 9}};
   const double share = 1.0 / (std::ssize(word) - std::ranges::count_if(word, isOctaveMark));
   double start = line.beats++;
   for (const char sign : word) {

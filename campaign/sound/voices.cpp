@@ -68,8 +68,9 @@ Wave blown(double hertz, double seconds, double breath, std::initializer_list<do
 }  // namespace
 
 Wave zither(double hertz, double seconds) {
-  return struck(hertz, seconds + 1.4,
-                {{1, 0.6, 1}, {2, 0.4, 0.7}, {3.003, 0.25, 0.45}, {4.008, 0.14, 0.3}, {5.02, 0.1, 0.2}, {7.04, 0.06, 0.1}});
+  return struck(
+      hertz, seconds + 1.4,
+      {{1, 0.6, 1}, {2, 0.4, 0.7}, {3.003, 0.25, 0.45}, {4.008, 0.14, 0.3}, {5.02, 0.1, 0.2}, {7.04, 0.06, 0.1}});
 }
 
 Wave flute(double hertz, double seconds) { return blown(hertz, seconds, 0.1, {0.6, 0.18, 0.1, 0.03}); }
@@ -87,8 +88,9 @@ Wave drum(double hertz, double seconds) {
 }
 
 Wave gong(double hertz, double /*seconds*/) {
-  return struck(hertz, 5,
-                {{1, 0.5, 1}, {1.012, 0.3, 1}, {1.52, 0.3, 0.8}, {2.09, 0.25, 0.6}, {2.97, 0.2, 0.5}, {4.31, 0.1, 0.3}});
+  return struck(
+      hertz, 5,
+      {{1, 0.5, 1}, {1.012, 0.3, 1}, {1.52, 0.3, 0.8}, {2.09, 0.25, 0.6}, {2.97, 0.2, 0.5}, {4.31, 0.1, 0.3}});
 }
 
 Wave clang(double hertz, double seconds) {
