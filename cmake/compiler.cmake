@@ -24,3 +24,9 @@ if(VARNEL_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+
+if(VARNEL_FUZZ)
+  # Tracing comparisons takes most of a game's time, in the loops over pixels, and says little about numbers in a text.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,5 +1,6 @@
 #include "platform/io/picture_file.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace varnel {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 void checkSize(std::int64_t width, std::int64_t height) {
   if (!BitmapData::isSaneSize(width, height)) throw DataError("the picture is absurdly large");
@@ -62,22 +64,35 @@ void checkGif(ByteReader file) {
   checkSize(width, nextLength());
 }
 
-/// Looks at the declared size before the decoder asks for the memory.
-void checkHeader(std::string_view bytes) {
-  const ByteReader file(bytes);
-  if (bytes.starts_with("\x89PNG")) return checkPng(file);
-  if (bytes.starts_with("\xFF\xD8")) return checkJpeg(file);
-  if (bytes.starts_with("GIF8")) return checkGif(file);
+struct Format {
+  std::string_view signature;
+  /// Looks at the declared size before the decoder asks for the memory.
+  void (*check)(ByteReader file);
+  /// Left to choose, the library would try a damaged file as every other format it knows, unchecked.
+  SDL_Surface* (*decode)(SDL_RWops* file);
+};
+
+constexpr std::array<Format, 3> kFormats{{
+    {"\x89PNG", checkPng, IMG_LoadPNG_RW},
+    {"\xFF\xD8", checkJpeg, IMG_LoadJPG_RW},
+    {"GIF8", checkGif, IMG_LoadGIF_RW},
+}};
+
+const Format& formatOf(std::string_view bytes) {
+  for (const Format& format : kFormats) {
+    if (bytes.starts_with(format.signature)) return format;
+  }
   throw DataError("it is not a PNG, JPEG or GIF picture");
 }
 
 }  // namespace
 
 RawPicture decodeRawPicture(std::string_view bytes) {
-  checkHeader(bytes);
+  const Format& format = formatOf(bytes);
+  format.check(ByteReader(bytes));
   const QuietStandardError quiet;
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                        SDL_FreeSurface);
+  const Stream file(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  const Surface decoded(format.decode(file.get()), SDL_FreeSurface);
   const Surface argb(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB32, 0) : nullptr,
                      SDL_FreeSurface);
   if (!argb) throw DataError("the picture is damaged");

@@ -1,0 +1,51 @@
+#include "fuzz/target.h"
+#include "platform/io/data_error.h"
+#include "platform/io/resource_pack.h"
+#include "support/sample_files.h"
+
+namespace varnel {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kOnePixelGif =
+    "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xF9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
+
+/// One grey block: a quantisation table, the frame, two code tables of one code each, and the scan.
+const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') +
+                                  "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1"s +
+                                  std::string(16, '\0') + "\xFF\xC4\0\x14\x10\1"s + std::string(16, '\0') +
+                                  "\xFF\xDA\0\x08\1\1\0\0\x3F\0\x3F\xFF\xD9"s;
+
+template <class Attempt>
+void mayBeRefused(Attempt attempt) {
+  try {
+    attempt();
+  } catch (const DataError&) {
+    return;
+  }
+}
+
+void useExport(const ResourcePackRoot::Export& entry) {
+  mayBeRefused([&] { entry.newPicture(); });
+  mayBeRefused([&] { entry.newSound(); });
+}
+
+}  // namespace
+
+std::vector<std::string> seeds() {
+  const std::string png = pngFile(3, 2, 0x80336699);
+  return {makeResourcePack({{"a.png", png}, {"b", kOnePixelGif}, {"c.wav", wavFile()}}), makeResourcePack({}), png,
+          kOnePixelGif, kOneBlockJpeg};
+}
+
+// An entry is guarded by a checksum, so the input is also tried as the content of one.
+void tryInput(std::string_view input) {
+  useExport({"entry", std::string(input)});
+  mayBeRefused([&] {
+    const ResourcePackRoot pack(input);
+    for (const char* name : {"a", "b", "c.wav", ""}) mayBeRefused([&] { useExport(pack.getClassByName(name)); });
+  });
+}
+
+}  // namespace varnel
