@@ -67,6 +67,10 @@ TEST(PictureFile, ADamagedFileIsRefusedWithoutAWordFromTheDecoder) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(PictureFile, ADamagedFileIsNotTriedAsAnotherFormat) {
+  EXPECT_THROW(decodePicture("GIF8 <svg width='9' height='9'></svg>,\0\0\0\0\1\0\1\0"s), DataError);
+}
+
 TEST(ResourcePack, ANameFindsItsOwnEntryElseOneWithOneExtension) {
   const auto ofWidth = [](int width) { return pngFile(width, 1, opaque(0)); };
   const ResourcePackRoot pack(makeResourcePack({{"lib.png", ofWidth(1)},
