@@ -14,7 +14,7 @@ constexpr std::array kOddNumbers{"",           "-1",          "-2",    "99",    
                                  "Infinity",   "-2147483648", "NaN",   "-1e300",   "-Infinity"};
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kPunctuation = "(),;<>='\"[]\n\f";
-constexpr int kMostChanges = 6;
+constexpr int kMostChanges = 12;
 
 struct Span {
   std::size_t start = 0;
