@@ -115,11 +115,11 @@ class MarkupReader {
     const bool closing = html[1] == '/';
     std::string_view tag = html.substr(1 + closing, end - 1 - closing);
     html.remove_prefix(end + 1);
-    std::string name = lowerCase(takeUntil(tag, " \t\r\n/"));
+    const std::string name = lowerCase(takeUntil(tag, " \t\r\n/"));
     if (closing) {
       close(name);
     } else {
-      open(std::move(name), tag);
+      open(name, tag);
     }
     return true;
   }
@@ -134,7 +134,7 @@ class MarkupReader {
     return true;
   }
 
-  void open(std::string name, std::string_view attributes) {
+  void open(const std::string& name, std::string_view attributes) {
     if (name == "br") return append("\n");
     constexpr std::size_t kDeepest = 100;
     if (open_.size() == kDeepest) return;
@@ -149,7 +149,7 @@ class MarkupReader {
     if (name == "a") format.link = attribute(attributes, "href");
     if (name == "font") applyFont(attributes, format);
     format.size = std::clamp(format.size, 1, kLargestSize);
-    open_.push_back({std::move(name), std::move(format)});
+    open_.push_back({name, std::move(format)});
   }
 
   /// Tags that were left open inside it end with it.
