@@ -19,7 +19,8 @@ void loadFile(VScript& script, const Statement& statement, FileLoad load) {
       progress(toInteger(100.0 * static_cast<double>(event.bytesLoaded) / static_cast<double>(event.bytesTotal)));
     });
   }
-  loader->addEventListener(Event::COMPLETE, [&bytes = loader->data, fail, load] {
+  loader->addEventListener(Event::COMPLETE, [&script, restores = script.restores, &bytes = loader->data, fail, load] {
+    if (restores != script.restores) return;
     try {
       load.read(std::exchange(bytes, {}));
     } catch (const DataError& error) {

@@ -46,6 +46,8 @@ class VScript {
   const Listener tapWait = resumer();
   /// The function that "Url.error" has named.
   std::optional<std::string> urlErrorFunction;
+  /// Counts the saved games that were restored. A file or a reply that was asked for before the last one is dropped.
+  int restores = 0;
 
   /// Resumes the script: runs statements, here and now, until one waits or none is left.
   void analysis();

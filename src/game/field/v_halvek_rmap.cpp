@@ -38,20 +38,21 @@ void VHalvekRMap::build(VHalvekObject& game, const Statement& opening) {
   game.rMap = map;
   map->reader_ = std::make_unique<FieldBlockReader>(*map, opening);
   map->reader_->analysis();
+
+  // With a map that was decoded before, the whole block and the statements after it have run by now. Such a scene
+  // follows a speed that they set, and its picture covers the frame rate.
+  map->framesPerTick_ = game.script.isFast() ? kFastFramesPerTick : kUsualFramesPerTick;
+  if (map->frameRate_) map->setChildIndex(*map->frameRate_, 0);
 }
 
 VHalvekRMap::VHalvekRMap(VHalvekObject& state)
-    : game(state),
-      picture_(add<VBitmap>()),
-      characterLayer_(add<VSprite>()),
-      menuLayer_(add<VSprite>()),
-      framesPerTick_(game.script.isFast() ? kFastFramesPerTick : kUsualFramesPerTick) {}
+    : game(state), mapLayer_(add<VSprite>()), characterLayer_(add<VSprite>()), menuLayer_(add<VSprite>()) {}
 
 VHalvekRMap::~VHalvekRMap() = default;
 
 void VHalvekRMap::setMap(const MapFile& file) {
   rStarQuery.emplace(file.grid);
-  picture_->bitmapData = file.picture;
+  mapLayer_->add<VBitmap>(file.picture);
 }
 
 void VHalvekRMap::start() {

@@ -59,7 +59,7 @@ class VHalvekRMap : public VSprite {
   void onUp(const Event& event);
   bool isUnderPointer(const VHalvekCharacterR& walker) const;
 
-  const std::shared_ptr<VBitmap> picture_;
+  const std::shared_ptr<VSprite> mapLayer_;
   const std::shared_ptr<VSprite> characterLayer_;
   const std::shared_ptr<VSprite> menuLayer_;
   std::shared_ptr<FrameRateLabel> frameRate_;
@@ -69,7 +69,7 @@ class VHalvekRMap : public VSprite {
   std::vector<PositionTrigger> triggers_;
   /// A trigger has fired, and one has held ever since.
   bool triggerHolds_ = false;
-  const int framesPerTick_;
+  int framesPerTick_ = 0;
   int framesSinceTick_ = 0;
   int ticksSinceWander_ = 0;
   bool ended_ = false;

@@ -75,6 +75,7 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
   // The scene that is left must neither write to the loaded game nor resume its script.
   if (const auto battle = game.sMap.lock()) battle->discard();
   game.global.manager.clear();
+  ++game.script.restores;
 
   restoreState(game, save);
   game.sMapSaveXml = std::move(restart.battle);

@@ -23,10 +23,12 @@ Flow loadPicture(VScript& script, const Statement& statement) {
   loader->addEventListener(Event::IO_ERROR, [&script, statement](const Event& event) {
     script.haltOnFile(statement, statement.argument(1), event.text);
   });
-  loader->addEventListener(Event::COMPLETE, [&script, name = statement.argument(0), &picture = loader->data] {
-    script.scriptArray.bitmapdataList.enter(name, picture);
-    script.analysis();
-  });
+  loader->addEventListener(
+      Event::COMPLETE, [&script, restores = script.restores, name = statement.argument(0), &picture = loader->data] {
+        if (restores != script.restores) return;
+        script.scriptArray.bitmapdataList.enter(name, picture);
+        script.analysis();
+      });
   return Flow::Wait;
 }
 

@@ -21,7 +21,8 @@ FormVariables formOf(const Statement& statement) {
 template <INet::Method method>
 Flow request(VScript& script, const Statement& statement) {
   const std::string& address = statement.argument(0);
-  const auto failed = [&script, statement](const std::string& reason) {
+  const auto failed = [&script, restores = script.restores, statement](const std::string& reason) {
+    if (restores != script.restores) return;
     if (script.urlErrorFunction) {
       callByName(script, *script.urlErrorFunction);
     } else {
@@ -29,8 +30,8 @@ Flow request(VScript& script, const Statement& statement) {
       script.halt(Statement(statement.operation + "(" + statement.argument(0) + ")"), "the request failed: " + reason);
     }
   };
-  const auto answered = [&script, address](INet::Reply reply) {
-    script.runNested(address, std::get<std::string>(reply));
+  const auto answered = [&script, restores = script.restores, address](INet::Reply reply) {
+    if (restores == script.restores) script.runNested(address, std::get<std::string>(reply));
   };
 
   VNet& net = script.global.url();

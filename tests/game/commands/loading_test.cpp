@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "support/story_game.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Loading, PicturesAreAppendedAndTablesReplaced) {
+  StoryGame game("HalvekObjectLoad.loadimg ();HalvekObjectLoad.loadfile();Var.set(done,1);");
+  EXPECT_EQ(game.var("done"), "1");
+  EXPECT_EQ(game.state().pictures.charaR0List.size(), 2);
+  EXPECT_EQ(game.state().pictures.itemImg.size(), 1);
+  EXPECT_EQ(game.state().tables.chara[2].name, "乙");
+  EXPECT_TRUE(game.script().scriptLayer->children().empty());
+}
+
+TEST(Loading, TablesClearTheScreenOnlyWhenAskedTo) {
+  for (const std::string argument : {"", "1", "2"}) {
+    StoryGame game("Text.label(-,t,候,0,0,20,#ffffff);HalvekObjectLoad.loadfile(" + argument + ");");
+    EXPECT_EQ(game.shows("候"), argument != "1");
+  }
+}
+
+TEST(Loading, AMissingOrDamagedFileHaltsAndIsNamed) {
+  for (const std::string path :
+       {"images/img.zip", "images/spc.vimg", "images/item.vimg2", "initialization/Skill.wdr", "maps/field"}) {
+    for (const bool missing : {true, false}) {
+      GameFiles files = testAssets();
+      files.at(path).resize(files.at(path).size() / 2);
+      if (missing) files.erase(path);
+      TestGame game(kLoadAssets + fieldScene("") + "Var.set(done,1);", {files});
+      game.frames(5);
+      EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(path)));
+      EXPECT_THAT(game.texts(), ElementsAre(HasSubstr(path)));
+      EXPECT_EQ(game.var("done"), "null") << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnel

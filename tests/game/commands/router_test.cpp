@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "support/sample_files.h"
+#include "support/story_game.h"
+
+namespace varnel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Router, WhatItCannotDoIsReported) {
+  for (const auto& [statement, goesOn] : {std::pair("HalvekTalks.set(1,0,a)", false),
+                                          {"HalvekMember.join(1)", false},
+                                          {"HalvekGame.close", false},
+                                          {"HalvekGame.kovrin()", false},
+                                          {"HalvekGame.savekovrin()", true},
+                                          {"HalvekSave.game(save,0)", false},
+                                          {"HalvekRCharacter.atCoordinate(1,2,2)", false},
+                                          {"HalvekRCharacter.remove(1)", true}}) {
+    TestGame game(std::string(statement) + ";Var.set(done,1);");
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(statement)));
+    EXPECT_EQ(game.var("done") == "1", goesOn) << statement;
+  }
+}
+
+TEST(Router, OnlyAnExactZeroEndsStoryMode) {
+  TestGame game("");
+  for (const std::string argument : {"", "0", " 0", "0", "00"}) {
+    game.run("HalvekRunMode.any(" + argument + ")");
+    EXPECT_EQ(game.state().storyCtrl, argument != "0");
+  }
+}
+
+TEST(Sound, MusicLoopsUntilItIsStoppedOrSwitchedOff) {
+  for (const std::string ending : {"stopMusic()", "stopAll()", "musicMode(0)"}) {
+    TestGame game("HalvekSound.playMusic(a.wav);HalvekSound.playMusic(b.wav,20);",
+                  {{{"a.wav", wavFile()}, {"b.wav", wavFile()}}});
+    game.host().finishMusic();
+    game.run("HalvekSound." + ending);
+    game.host().finishMusic();
+    EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("a.wav", "b.wav", "b.wav")) << ending;
+  }
+}
+
+TEST(Sound, WhatIsMissingOrAskedForWhileOffIsDroppedInSilence) {
+  StoryGame game(
+      "HalvekSound.playEffect(none);HalvekSound.playMusic(none);HalvekSound.hum();HalvekSound.playEffect(Se06);"
+      "HalvekSound.musicMode(0);Var.set(done,1);",
+      {{{"a.wav", wavFile()}}});
+  EXPECT_EQ(game.var("done"), "null");
+  EXPECT_EQ(game.host().musicVolume(), 0);
+  game.run("HalvekSound.playEffect(Se07);HalvekSound.playMusic(a.wav);HalvekSound.musicMode(1)");
+  game.run("HalvekSound.playEffect(Se16)");
+  EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", "Se16"));
+}
+
+}  // namespace
+}  // namespace varnel
