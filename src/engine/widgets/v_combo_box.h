@@ -25,6 +25,7 @@ class VComboBox : public VSprite {
 
   /// The first entry becomes the selected one.
   void push(std::string label, std::string value);
+  std::size_t entryCount() const { return entries_.size(); }
 
   int selectIndex() const;
   void setSelectIndex(int index);

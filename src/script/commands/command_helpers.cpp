@@ -7,6 +7,11 @@
 
 namespace varnel {
 
+Flow haltIfCrowded(const VScript& script, const Statement& statement, std::size_t things) {
+  constexpr std::size_t kMostThings = 20'000;
+  return things > kMostThings ? script.halt(statement, "more than 20,000 things are in one place") : Flow::Continue;
+}
+
 BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack) {
   const VScriptArray& registries = script.scriptArray;
   return pack ? VGlobal::getBitmapData(registries.swfList.find(*pack).get(), name)

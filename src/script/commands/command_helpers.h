@@ -21,14 +21,18 @@ inline std::shared_ptr<VSprite> enteredLayer(const VScript& script, const Statem
   return entered(script, script.scriptArray.layerList, statement, "layer");
 }
 
+/// Halts once a layer or a list has been given absurdly many things. A loop that adds one each time round would
+/// otherwise use up the memory, and leave a screen that takes minutes to draw.
+Flow haltIfCrowded(const VScript& script, const Statement& statement, std::size_t things);
+
 /// Puts a new object in front in the layer, and enters it under the name in the statement's second argument.
 template <class T, class Made>
-Flow enterInLayer(VSprite& layer, Registry<T>& registry, const Statement& statement,
+Flow enterInLayer(const VScript& script, VSprite& layer, Registry<T>& registry, const Statement& statement,
                   const std::shared_ptr<Made>& object) {
   object->name = statement.argument(1);
   registry.enter(object->name, object);
   layer.addChild(object);
-  return Flow::Continue;
+  return haltIfCrowded(script, statement, layer.children().size());
 }
 
 /// Disposes and releases the object that the statement's first argument names, if there is one.

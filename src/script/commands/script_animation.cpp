@@ -17,7 +17,7 @@ Flow add(VScript& script, const Statement& statement) {
       std::make_shared<VAnimation>(VImage::divideByCopyPixels(sheet, statement.integer(3), statement.integer(4)));
   const auto movie = std::make_shared<VAnimationMovie>(script.global.stage, animation, statement.integer(5));
   movie->setXy(statement.coordinate(6));
-  return enterInLayer(*layer, script.scriptArray.animationList, statement, movie);
+  return enterInLayer(script, *layer, script.scriptArray.animationList, statement, movie);
 }
 
 Flow action(VScript& script, const Statement& statement) {

@@ -19,7 +19,7 @@ Flow add(VScript& script, const Statement& statement) {
   button->setXy(statement.coordinate(3));
   if (statement.has(8)) button->labelColor = statement.argument(8);
   button->label(statement.argument(2));
-  return enterInLayer(*layer, script.scriptArray.btnList, statement, button);
+  return enterInLayer(script, *layer, script.scriptArray.btnList, statement, button);
 }
 
 template <const EventType& type>

@@ -20,12 +20,14 @@ Flow add(VScript& script, const Statement& statement) {
   };
   const auto list = std::make_shared<VComboBox>(script.global.stage, picture(4), picture(5), picture(6));
   list->setXy(statement.coordinate(2));
-  return enterInLayer(*layer, script.scriptArray.comboBoxList, statement, list);
+  return enterInLayer(script, *layer, script.scriptArray.comboBoxList, statement, list);
 }
 
 Flow addList(VScript& script, const Statement& statement) {
-  if (const auto list = findList(script, statement)) list->push(statement.argument(1), statement.argument(2));
-  return Flow::Continue;
+  const auto list = findList(script, statement);
+  if (!list) return Flow::Continue;
+  list->push(statement.argument(1), statement.argument(2));
+  return haltIfCrowded(script, statement, list->entryCount());
 }
 
 Flow setValue(VScript& script, const Statement& statement) {

@@ -26,7 +26,7 @@ Flow add(VScript& script, const Statement& statement) {
   image->moveTo(pointAt(statement, 3));
   resize(*image, statement, 5);
   if (const double alpha = statement.number(7); std::isfinite(alpha)) image->alpha = alpha;
-  return enterInLayer(*layer, script.scriptArray.imgList, statement, image);
+  return enterInLayer(script, *layer, script.scriptArray.imgList, statement, image);
 }
 
 Flow changeData(VScript& script, const Statement& statement) {

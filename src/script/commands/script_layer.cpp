@@ -21,7 +21,7 @@ Flow add(VScript& script, const Statement& statement) {
   if (depthOf(*parent) > kDeepestLayer) return script.skip(statement, "layers are nested absurdly deep");
   const auto layer = std::make_shared<VSprite>();
   layer->moveTo(pointAt(statement, 2));
-  return enterInLayer(*parent, script.scriptArray.layerList, statement, layer);
+  return enterInLayer(script, *parent, script.scriptArray.layerList, statement, layer);
 }
 
 /// Releases the names of the pictures, texts, buttons and radio groups inside. Those of layers stay.
@@ -102,8 +102,10 @@ void triangle(Graphics& surface, const Statement& statement) {
 
 template <auto shape>
 Flow draw(VScript& script, const Statement& statement) {
-  if (const auto layer = enteredLayer(script, statement)) shape(layer->graphics, statement);
-  return Flow::Continue;
+  const auto layer = enteredLayer(script, statement);
+  if (!layer) return Flow::Continue;
+  shape(layer->graphics, statement);
+  return haltIfCrowded(script, statement, layer->graphics.figures().size());
 }
 
 /// The layer shows only within a strip, through which it passes from right to left again and again.

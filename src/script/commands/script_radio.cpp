@@ -37,7 +37,7 @@ Flow add(VScript& script, const Statement& statement) {
                          std::make_shared<VButton>(look.up, look.over, look.checked));
     if (position++ == statement.integer(2)) group->setValue(option.argument(0));
   }
-  return enterInLayer(*layer, script.scriptArray.radioList, statement, group);
+  return enterInLayer(script, *layer, script.scriptArray.radioList, statement, group);
 }
 
 Flow setValue(VScript& script, const Statement& statement) {

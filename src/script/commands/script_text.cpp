@@ -29,7 +29,7 @@ Flow addLabel(VScript& script, const Statement& statement) {
   const auto label = std::make_shared<VLabel>();
   label->setHtmlText(inFont(statement.integer(7) == 1 ? "<b>" + text + "</b>" : text, statement, 5));
   label->setXy(statement.coordinate(3));
-  return enterInLayer(*layer, script.scriptArray.textList, statement, label);
+  return enterInLayer(script, *layer, script.scriptArray.textList, statement, label);
 }
 
 Flow labelChange(VScript& script, const Statement& statement) {
@@ -57,7 +57,7 @@ Flow wind(VScript& script, const Statement& statement) {
   const double delay = std::isfinite(statement.number(7)) ? statement.number(7) : VTextField::kTypingDelayMs;
   label->setWindText(script.global.host.loop(), VString::withLineBreaks(statement.argument(2)),
                      VTextField::typingSheet(statement.integer(6)), script.isFast() ? delay / 2 : delay);
-  enterInLayer(*layer, script.scriptArray.textList, statement, label);
+  enterInLayer(script, *layer, script.scriptArray.textList, statement, label);
   return waitForTyping(script, *label);
 }
 
