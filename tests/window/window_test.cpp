@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "support/sample_files.h"
@@ -31,7 +32,11 @@ class RealWindow : public testing::Test {
     folder.write("script/MainSLG.vf", kScript);
     folder.write("button.png", pngFile(100, 50, opaque(kButton)));
     folder.write("broken.mp3", "ID3 and nothing that plays");
-    return display.start({VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+    // The window's library loads the desktop's message bus, whose last buffer is never freed.
+    folder.write("known-leaks", "leak:libdbus-1.so\n");
+    const std::string leaks =
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" + (folder.path() / "known-leaks").string();
+    return display.start({leaks, VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
   }
 
   void SetUp() override {
