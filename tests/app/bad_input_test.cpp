@@ -16,5 +16,12 @@ TEST(BadInput, ALoopThatFillsALayerOrAListIsHaltedEarly) {
   }
 }
 
+TEST(BadInput, ALoopThatNestsLayersOrRecruitsGetsOneErrorLine) {
+  for (const char* statement : {"Layer.add(a,a,0,0)", "HalvekMember.add(1)"}) {
+    TestGame game(fmt::format("Layer.add(-,a,0,0);Mark.again;{};Mark.goto(again);", statement));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(statement)));
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/battle/flow/v_halvek_smap.h"
+#include "script/commands/command_helpers.h"
 
 namespace varnel {
 namespace {
@@ -29,7 +30,7 @@ long long averageLevel(const std::vector<MemberPtr>& party) {
 Flow add(VHalvekObject& game, const Statement& statement) {
   const int level = std::max(1, static_cast<int>(averageLevel(game.memberList) + statement.integer(1)));
   game.memberList.push_back(std::make_shared<VHalvekMember>(game.tables, statement.argument(0), level));
-  return Flow::Continue;
+  return haltIfCrowded(game.script, statement, game.memberList.size());
 }
 
 /// In a battle it may be any unit's.

@@ -18,7 +18,7 @@ int depthOf(const DisplayObject& object) { return object.parent() ? 1 + depthOf(
 Flow add(VScript& script, const Statement& statement) {
   const auto parent = enteredLayer(script, statement);
   if (!parent) return Flow::Continue;
-  if (depthOf(*parent) > kDeepestLayer) return script.skip(statement, "layers are nested absurdly deep");
+  if (depthOf(*parent) > kDeepestLayer) return script.halt(statement, "layers are nested absurdly deep");
   const auto layer = std::make_shared<VSprite>();
   layer->moveTo(pointAt(statement, 2));
   return enterInLayer(script, *parent, script.scriptArray.layerList, statement, layer);
