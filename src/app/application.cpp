@@ -9,7 +9,8 @@ Application::Application(Host& host, const Launch& launch)
       document_(host.stage().add<Wendrath>(host, launch.storage)),
       script_(global_, document_, router_, launch.parameters),
       state_(script_, *document_, screens_) {
-  script_.runNested("start", fmt::format("Load.script({});", kMainScript));
+  // Functions outlive the main script, so the error lines of those that run after its end still name it.
+  script_.runNested(std::string(kMainScript), fmt::format("Load.script({});", kMainScript));
 }
 
 // Loads and listeners that the host still holds refer to what is about to go, so it must run none of them.

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -15,7 +14,7 @@ namespace varnel {
 class LineList {
  public:
   LineList() = default;
-  explicit LineList(std::vector<std::string> file) : copyList_(std::move(file)) {}
+  explicit LineList(std::vector<std::string> file);
 
   bool empty() const { return inFront_.empty() && next_ == copyList_.size(); }
   const std::string& front() const { return inFront_.empty() ? copyList_[next_] : inFront_.front(); }
@@ -24,8 +23,12 @@ class LineList {
   void clear();
 
   void putInFront(const std::vector<std::string>& statements);
-  /// How many more statements are pending than the whole file has.
-  std::size_t excess() const { return inFront_.size() > next_ ? inFront_.size() - next_ : 0; }
+  /// Drops the statements that have been put in front.
+  void clearFront();
+
+  /// The memory that the file's statements take, and that of those in front of them.
+  std::size_t fileBytes() const { return fileBytes_; }
+  std::size_t frontBytes() const { return frontBytes_; }
 
   /// Makes what follows the file's first statement that contains `text` all that is pending. Returns false, and changes
   /// nothing, when there is none.
@@ -35,6 +38,8 @@ class LineList {
   std::vector<std::string> copyList_;
   std::size_t next_ = 0;
   std::deque<std::string> inFront_;
+  std::size_t fileBytes_ = 0;
+  std::size_t frontBytes_ = 0;
   /// Where earlier jumps led, so that a loop costs the same in a file of any length.
   std::map<std::string, std::size_t, std::less<>> jumps_;
 };

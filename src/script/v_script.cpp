@@ -28,7 +28,9 @@ namespace {
 
 constexpr int kMostStatements = 2'000'000;
 constexpr int kMostNestedResumes = 200;
-constexpr std::size_t kMostExcessStatements = 1'000'000;
+/// The bound on each thing that a script can grow: its open files, its pending calls, and the text that its variables
+/// put into the statements of one resume.
+constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 constexpr std::size_t kMostOpenFiles = 10'000;
 
 /// An error line quotes no more of a statement than this.
@@ -73,7 +75,9 @@ VScript::VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& ro
 std::string VScript::removeComment(std::string_view text) { return withoutLineComments(withoutBlockComments(text)); }
 
 void VScript::runNested(std::string name, std::string_view text) {
-  if (dataList_.size() == kMostOpenFiles) {
+  const std::size_t openBytes =
+      (dataList_.empty() ? 0 : dataList_.back().openBytes) + lineList.fileBytes() + lineList.frontBytes();
+  if (dataList_.size() == kMostOpenFiles || openBytes > kMostBytes) {
     halt(Statement(name), "scripts have loaded one another without end");
     return;
   }
@@ -81,7 +85,7 @@ void VScript::runNested(std::string name, std::string_view text) {
   if (!global.isreading.empty()) {
     statements.insert(statements.begin(), fmt::format("Mark.goto({})", std::exchange(global.isreading, "")));
   }
-  if (!fileName_.empty()) dataList_.push_back({std::move(fileName_), std::move(lineList)});
+  if (!fileName_.empty()) dataList_.push_back({std::move(fileName_), std::move(lineList), openBytes});
   fileName_ = std::move(name);
   lineList = LineList(std::move(statements));
   analysis();
@@ -106,17 +110,18 @@ std::optional<std::string> VScript::nextStatement() {
 }
 
 void VScript::analysis() {
-  if (depth_++ == 0) {
-    statementsRun_ = 0;
-    stopped_ = false;
-  }
-  while (!stopped_ && !global.host.exited()) {
+  if (depth_++ == 0) run_ = {};
+  while (!run_.stopped && !global.host.exited()) {
     const std::optional<std::string> text = nextStatement();
     if (!text) break;
     const Statement statement(ScriptVarlable::getVarlable(*this, *text));
+    ++run_.statements;
+    run_.substitutedBytes += statement.text.size() - std::min(statement.text.size(), text->size());
     if (const auto reason = runaway(statement)) {
       halt(statement, *reason);
-      stopped_ = true;
+      run_.stopped = true;
+      // The calls that have piled up would stop every later resume as well.
+      lineList.clearFront();
     } else if (dispatch(statement) == Flow::Wait) {
       break;
     }
@@ -124,11 +129,12 @@ void VScript::analysis() {
   --depth_;
 }
 
-std::optional<std::string_view> VScript::runaway(const Statement& statement) {
-  if (++statementsRun_ > kMostStatements) return "2,000,000 statements have run without a wait";
+std::optional<std::string_view> VScript::runaway(const Statement& statement) const {
+  if (run_.statements > kMostStatements) return "2,000,000 statements have run without a wait";
   if (depth_ > kMostNestedResumes) return "200 resumes are running inside one another";
-  if (lineList.excess() > kMostExcessStatements) return "functions call one another without end";
+  if (lineList.frontBytes() > kMostBytes) return "functions call one another without end";
   if (statement.text.size() > kLongestStatement) return "the statement is absurdly long";
+  if (run_.substitutedBytes > kMostBytes) return "variables grow without end";
   return std::nullopt;
 }
 

@@ -83,12 +83,21 @@ class VScript {
   struct FileRecord {
     std::string name;
     LineList lineList;
+    /// The memory that this file and those below it take.
+    std::size_t openBytes;
+  };
+
+  /// What the resumes that are running inside one another have in common.
+  struct Run {
+    int statements = 0;
+    std::size_t substitutedBytes = 0;
+    bool stopped = false;
   };
 
   /// Goes back to the files below for as long as the current one has ended.
   std::optional<std::string> nextStatement();
   /// Why the script must be stopped before this statement, if it has run away.
-  std::optional<std::string_view> runaway(const Statement& statement);
+  std::optional<std::string_view> runaway(const Statement& statement) const;
   Flow dispatch(const Statement& statement);
 
   GameRouter& router_;
@@ -96,11 +105,9 @@ class VScript {
   /// The files that wait for the current one to end, the outermost first.
   std::vector<FileRecord> dataList_;
 
-  /// Of the resumes that are running inside one another: how many there are, how many statements they have run, and
-  /// whether they have been stopped.
+  /// How many resumes are running inside one another.
   int depth_ = 0;
-  int statementsRun_ = 0;
-  bool stopped_ = false;
+  Run run_;
 };
 
 }  // namespace varnel

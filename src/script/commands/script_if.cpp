@@ -53,9 +53,11 @@ int nestingStep(std::string_view line) {
 }  // namespace
 
 bool ScriptIF::checkCondition(const VScript& script, std::string_view condition) {
-  const bool result = std::ranges::all_of(VString::split(condition, "&&"), holds);
-  script.global.log.trace(result ? "ScriptIF: true: " : "ScriptIF: false: ", condition);
-  return result;
+  return std::ranges::all_of(VString::split(condition, "&&"), [&](const std::string& part) {
+    const bool result = holds(part);
+    script.global.log.trace(result ? "ScriptIF: true: " : "ScriptIF: false: ", part);
+    return result;
+  });
 }
 
 Flow ScriptIF::getIF(VScript& script, const Statement& statement) {

@@ -28,7 +28,8 @@ Flow add(VScript& script, const Statement& statement) {
   // An option that names no pictures looks like the one before it.
   OptionLook look;
   for (int position = 0; const std::vector<std::string>& entries : VGlobal::getArray(statement.text)) {
-    const Statement option("(" + VString::join(entries, ",") + ")");
+    Statement option("");
+    option.arguments = entries;
     const auto picture = [&](std::size_t entry) { return pictureAt(script, option, entry, 6); };
     if (option.has(3)) look = {picture(3), picture(4), picture(5)};
     if (!look.checked) look = plainLook();

@@ -65,9 +65,13 @@ Flow windChange(VScript& script, const Statement& statement) {
   const auto label = enteredLabel(script, statement);
   if (!label) return Flow::Continue;
   label->setWindText(script.global.host.loop(), VString::withLineBreaks(statement.argument(1)), label->css);
-  if (statement.argument(2) != "1") return waitForTyping(script, *label);
-  label->windOver();
-  return Flow::Continue;
+  if (statement.argument(2) == "1") {
+    label->windOver();
+    return Flow::Continue;
+  }
+  label->addEventListener(
+      VEvent::VTEXT_MAX, [&log = script.global.log, &field = *label] { log.trace("windChange Max = ", field.text()); });
+  return waitForTyping(script, *label);
 }
 
 Flow windOver(VScript& script, const Statement& statement) {

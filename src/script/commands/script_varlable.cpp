@@ -12,6 +12,7 @@ bool isNameCharacter(char c) {
 }
 
 Flow set(VScript& script, const Statement& statement) {
+  script.global.log.trace("ScriptVarlable: " + statement.argument(0) + " = ", statement.argument(1));
   script.setVariable(statement.argument(0), statement.given(1));
   return Flow::Continue;
 }

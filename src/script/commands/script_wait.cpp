@@ -18,7 +18,10 @@ Flow waitForGame(VScript& script, const Statement& statement) {
 Flow goOn(VScript& /*script*/, const Statement& /*statement*/) { return Flow::Continue; }
 
 Flow waitForTicks(VScript& script, const Statement& statement) {
-  script.global.manager.wait(statement.integer(0), script.resumer());
+  script.global.manager.wait(statement.integer(0), [&script] {
+    script.global.log.trace("ScriptWait: the time is over");
+    script.analysis();
+  });
   return Flow::Wait;
 }
 
