@@ -39,7 +39,7 @@ class Measurements : public benchmark::ConsoleReporter {
 /// Prints the ratio beside its bound, and returns whether it is kept. Only a filter excuses one that was not measured.
 bool report(const Ratio& ratio, const Measurements& measurements, bool filtered) {
   const auto measured = measurements.best(ratio.measured, ratio.counter);
-  const auto baseline = measurements.best(ratio.baseline, ratio.counter);
+  const auto baseline = ratio.baseline.empty() ? 1.0 : measurements.best(ratio.baseline, ratio.counter);
   if (!measured || !baseline) {
     fmt::print("{:<72} not measured\n", ratio.title);
     return filtered;

@@ -5,10 +5,11 @@
 
 namespace varnel {
 
-/// A promise about cost. It is the ratio of two measurements of the same run, so it holds on any machine.
+/// A promise about cost. As a rule it is the ratio of two measurements of the same run, so that it holds on any
+/// machine.
 struct Ratio {
   std::string title;
-  /// Benchmarks, by the names that the run prints.
+  /// Benchmarks, by the names that the run prints. Without a baseline the measurement itself is bounded.
   std::string measured;
   std::string baseline;
   double bound;

@@ -20,6 +20,7 @@ class Process {
   explicit Process(Command command, std::string_view input = {});
   ~Process();
 
+  pid_t id() const { return id_; }
   /// Waits for its end. A death by a signal gives 128 and the signal's number.
   int status();
   /// Asks it to end, as the desktop does when its user logs out.

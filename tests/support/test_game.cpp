@@ -41,12 +41,15 @@ void TestGame::run(std::string_view statements) {
   script().analysis();
 }
 
-void TestGame::tapText(std::string_view text) {
+Point TestGame::middleOf(std::string_view text) {
   const std::vector<ShownText> shown = host_.stage().shownTexts();
   const auto found =
       std::find_if(shown.rbegin(), shown.rend(), [&](const ShownText& entry) { return entry.text == text; });
-  ASSERT_NE(found, shown.rend()) << "the screen does not show " << text << ", but " << VString::join(texts(), " | ");
-  tap(found->place.origin() + Point{found->place.width / 2, found->place.height / 2});
+  if (found == shown.rend()) {
+    ADD_FAILURE() << "the screen does not show " << text << ", but " << VString::join(texts(), " | ");
+    return {-1, -1};
+  }
+  return found->place.origin() + Point{found->place.width / 2, found->place.height / 2};
 }
 
 std::string TestGame::var(std::string_view name) {

@@ -49,8 +49,9 @@ class TestGame {
   void run(std::string_view statements);
 
   void tap(Point position) { host_.tap(position); }
-  /// Taps the middle of the frontmost text that reads so. Fails the test when there is none.
-  void tapText(std::string_view text);
+  /// The middle of the frontmost text that reads so. Fails the test when there is none.
+  Point middleOf(std::string_view text);
+  void tapText(std::string_view text) { tap(middleOf(text)); }
 
   /// "null" for an unset variable.
   std::string var(std::string_view name);

@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "support/sample_files.h"
+#include "support/virtual_display.h"
 #include "tools/outcomes.h"
-#include "window/virtual_display.h"
 
 namespace varnel {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/virtual_display.h"
+#include "support/virtual_display.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -1,0 +1,178 @@
+#include <random>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/v_halvek_smap_method.h"
+#include "support/battle_game.h"
+
+namespace varnel {
+namespace {
+
+constexpr VCoordinate kHero{3, 3};
+constexpr VCoordinate kFoe{4, 3};
+const std::string kHeroAlone = "HalvekSCharacter.addOur(0,3,3,3);";
+/// The foe never moves.
+const std::string kFaceToFace = kHeroAlone + "HalvekSCharacter.addEnemy(21,1,1,4,3,1,2);";
+const std::string kFarFoe = "HalvekSCharacter.addEnemy(22,1,1,14,8,1,2);";
+
+/// A battle in which every draw is 0.5: each blow lands and takes 26 troops, and none is double or critical.
+struct EvenBattle : BattleGame {
+  explicit EvenBattle(const BattleScript& script) : BattleGame(script) {
+    host().fixRandom(0.5);
+    EXPECT_TRUE(awaitRound(1));
+  }
+
+  void weaken(int officer) { run(fmt::format("HalvekSCharacter.change({},hp,-999);", officer)); }
+};
+
+TEST(Battle, IsWonByTapsAlone) {
+  EvenBattle game({kHeroAlone + "HalvekSCharacter.addEnemy(21,1,1,7,3,1,2);"});
+  game.tapTile(kHero);
+  game.tapText("武将移动");
+  game.tapTile({6, 3});
+  ASSERT_TRUE(game.runUntil([&] { return game.shows("攻击"); }));
+  game.tapText("攻击");
+  game.tapTile({7, 3});
+  ASSERT_TRUE(game.awaitRound(2));
+  EXPECT_LT(game.battle()->enemylist[0]->member->troops, 80) << "a blow, and a counter in the enemy's phase";
+
+  for (int round = 3; round < 9 && !game.isDecided(); ++round) {
+    game.attack({6, 3}, {7, 3});
+    ASSERT_TRUE(game.awaitRound(round));
+  }
+  EXPECT_EQ(game.var("outcome"), "won");
+}
+
+TEST(Battle, IsLostByTapsAlone) {
+  EvenBattle game({kHeroAlone + "HalvekSCharacter.addEnemy(22,1,1,12,3,1,0);"});
+  for (int round = 2; round < 12 && !game.isDecided(); ++round) {
+    game.order(kHero, "停止");
+    ASSERT_TRUE(game.awaitRound(round));
+  }
+  EXPECT_EQ(game.var("outcome"), "lost");
+}
+
+TEST(Battle, OfTwinsTheOneThatWasStruckDies) {
+  EvenBattle game({"HalvekSCharacter.addEnemy(21,1,1,14,8,1,2);" + kFaceToFace});
+  const UnitList twins = game.battle()->enemylist;
+  twins[1]->member->troops = 1;
+  game.attack(kHero, kFoe);
+  ASSERT_TRUE(game.awaitRound(2));
+  EXPECT_TRUE(twins[0]->isFighting());
+  EXPECT_FALSE(twins[1]->visible);
+}
+
+TEST(Battle, APhaseOfHiddenEnemiesPassesOn) {
+  EvenBattle game({kHeroAlone + "HalvekSCharacter.addEnemy(21,1,1,4,3,0,0);"});
+  game.order(kHero, "停止");
+  EXPECT_TRUE(game.awaitRound(2));
+  EXPECT_FALSE(game.isDecided());
+}
+
+TEST(Battle, GoesOnWhateverADeathHookDoesToItsUnit) {
+  for (const std::string deed :
+       {"", "HalvekSCharacter.pullout(21);", "HalvekSCharacter.show(21,0);", "HalvekSCharacter.outRect(1,4,3,4,3);"}) {
+    SCOPED_TRACE(deed);
+    EvenBattle game({kFaceToFace + kFarFoe, "function checkHp(a,b,c);Var.set(checkHp0,1);" + deed + "endfunction;",
+                     "HalvekSCharacter.checkHp(21,0,0,@checkHp0==0);"});
+    game.weaken(21);
+    game.attack(kHero, kFoe);
+    ASSERT_TRUE(game.awaitRound(2));
+    EXPECT_EQ(game.var("checkHp0"), "1");
+    EXPECT_FALSE(game.battle()->enemylist[0]->visible);
+  }
+}
+
+TEST(Battle, AFallenUnitThatATriggerLeftOnTheMapGetsNoTurn) {
+  // The wind fells two, and the trigger comes between their deaths.
+  EvenBattle game(
+      {"HalvekSCharacter.addOur(1,3,3,3);HalvekSCharacter.addEnemy(21,1,1,4,3,1,0);"
+       "HalvekSCharacter.addEnemy(4,1,1,4,4,1,0);" +
+           kFarFoe,
+       "function atRound(a,b);Var.set(armed,0);endfunction;", "HalvekSCharacter.atRound(-,-,@armed==1);"});
+  game.weaken(21);
+  game.weaken(4);
+  game.run("Var.set(armed,1);");
+  game.order(kHero, "策略");
+  game.host().wheel(game.middleOf("火"), -10);
+  game.frames(60);
+  game.tapText("风");
+  game.tapTile(kFoe);
+  ASSERT_TRUE(game.awaitRound(2));
+  EXPECT_EQ(game.var("armed"), "0");
+  EXPECT_EQ(game.battle()->enemylist[1]->member->troops, 0);
+  EXPECT_EQ(game.battle()->enemylist[1]->location(), (VCoordinate{4, 4}));
+}
+
+TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {
+  EvenBattle game({kHeroAlone + "HalvekSCharacter.addOur(1,3,3,6);" + kFarFoe,
+                   "function characterAt_1_3_3();HalvekWindow.addMoney(1);endfunction;",
+                   "HalvekSCharacter.atCoordinate(1,3,3);"});
+  const int before = game.state().money;
+  game.order({3, 6}, "停止");
+  game.frames(200);
+  EXPECT_EQ(game.state().money, before + 1);
+}
+
+TEST(Battle, AUnitThatHasStruckBackLandsNoBlowFromALaterPose) {
+  EvenBattle game({kFaceToFace + "HalvekSCharacter.addOur(1,3,3,6);"});
+  game.attack(kHero, kFoe);
+  ASSERT_TRUE(game.awaitRound(1));
+  const MemberPtr hero = game.battle()->ourlist[0]->member;
+  const int troops = hero->troops;
+  ASSERT_LT(troops, 100);
+
+  game.run("HalvekSCharacter.changeAction(21,ATK);Var.set(played,1);");
+  ASSERT_TRUE(game.runUntil("played", "1"));
+  game.frames(100);
+  EXPECT_EQ(hero->troops, troops);
+}
+
+TEST(Battle, AHookMayEndItInTheMiddleOfATickAndTheNextStartsClean) {
+  const BattleScript next{kFaceToFace};
+  BattleGame game({kFaceToFace, "function checkHp(a,b,c);Layer.clear(-);Load.script(next.vf);endfunction;",
+                   "HalvekSCharacter.checkHp(21,0,99,1==1);"},
+                  {{{"next.vf", next.text()}}});
+  game.host().fixRandom(0.5);
+  ASSERT_TRUE(game.awaitRound(1));
+  const auto first = game.battle();
+  game.attack(kHero, kFoe);
+  ASSERT_TRUE(game.runUntil([&] { return first->hasEnded(); }));
+
+  ASSERT_TRUE(game.awaitRound(1));
+  game.order(kHero, "停止");
+  ASSERT_TRUE(game.awaitRound(2));
+  EXPECT_TRUE(game.battle()->enemylist[0]->isFighting());
+}
+
+TEST(Battle, EveryPhaseEndsWhenTheComputerPlaysBothSides) {
+  // Officer 11 blocks every blow, so two of them would stand for ever.
+  const std::vector officers{2, 3, 12, 13, 14, 15, 16, 21, 22, 23};
+  for (unsigned seed = 1; seed <= 25; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 dice(seed);
+    std::string units = "HalvekSCharacter.addOur(0,0,0,0);";
+    for (int row = 1; row <= 5; ++row) {
+      for (const auto& [side, column] : {std::pair{"Friend", 4}, std::pair{"Enemy", 11}}) {
+        const int officer = officers[dice() % officers.size()];
+        units += fmt::format("HalvekSCharacter.add{}({},2,0,{},{},1,0);", side, officer, column, row);
+      }
+    }
+
+    BattleGame game(BattleScript{units}, {.seed = seed});
+    const auto battle = game.battle();
+    const auto playerMayAct = [&] {
+      return game.isDecided() || (battle->belong_mode == BELONG_SELF && !battle->roundCtrl);
+    };
+    while (!game.isDecided() && battle->roundCount < 40) {
+      ASSERT_TRUE(game.runUntil(playerMayAct, 20'000)) << "round " << battle->roundCount;
+      if (!game.isDecided()) VHalvekSMapMethod::endOwnPhase(*battle);
+      game.frames(1);
+    }
+    EXPECT_TRUE(game.isDecided());
+  }
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,50 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "support/battle_game.h"
+
+namespace varnel {
+namespace {
+
+const std::string kFoe = "HalvekSCharacter.addEnemy(21,1,1,8,5,1,2);";
+
+TEST(MapInput, ACommandMenuOpensInsideTheView) {
+  for (const VCoordinate corner : {VCoordinate{0, 0}, {15, 0}, {0, 9}, {15, 9}}) {
+    BattleGame game(BattleScript{fmt::format("HalvekSCharacter.addOur(0,0,{},{});", corner.x, corner.y) + kFoe});
+    ASSERT_TRUE(game.awaitRound(1));
+    game.tapTile(corner);
+    game.tapText("原地待命");
+    int entries = 0;
+    for (const ShownText& shown : game.host().stage().shownTexts()) {
+      if (shown.text != "攻击" && shown.text != "取消") continue;
+      ++entries;
+      EXPECT_TRUE(kBattleView.contains({shown.place.x, shown.place.y})) << shown.text;
+      EXPECT_TRUE(kBattleView.contains({shown.place.right(), shown.place.bottom()})) << shown.text;
+    }
+    EXPECT_EQ(entries, 2);
+  }
+}
+
+TEST(MapInput, NeitherAButtonNorTheGroundBeyondTheGridIsATapOnTheMap) {
+  const BattleScript script{.units = "HalvekSCharacter.addOur(0,0,1,1);" + kFoe, .map = "low"};
+  BattleGame game(script, {{{"maps/low", mapFile(960, 480, openGrid(20, 6))}}});
+  ASSERT_TRUE(game.awaitRound(1));
+
+  game.tapTile({3, 8});
+  EXPECT_FALSE(game.shows("平原"));
+  game.tap({778, 105});
+  EXPECT_TRUE(game.shows("回合结束"));
+  EXPECT_FALSE(game.shows("平原"));
+}
+
+TEST(Camera, ComesToRestOnATargetThatIsNoWholeNumberOfTilesAway) {
+  Camera camera;
+  camera.setMapSize(1000, 700);
+  camera.centreOn({990, 690});
+  for (int tick = 0; tick < 10; ++tick) camera.walk();
+  EXPECT_EQ(camera.mapCoordinate(), (VCoordinate{SCREEN_WIDTH - 1000, SCREEN_HEIGHT - 700}));
+  EXPECT_EQ(camera.walk(), VCoordinate{});
+}
+
+}  // namespace
+}  // namespace varnel
