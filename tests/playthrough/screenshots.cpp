@@ -22,16 +22,16 @@ void takePictures(const std::filesystem::path& folder) {
   Console& console = player.console;
 
   std::set<std::string> taken;
-  const auto take = [&](const std::string& name, bool now, std::string_view tapped = {}) {
+  const auto take = [&](const std::string& name, bool now, std::string_view pointedAt = {}) {
     constexpr int kFramesToSettle = 300;
     if (!now || !taken.insert(name).second) return;
-    if (!tapped.empty()) console.host().tap(middleOf(console.findText(tapped).value()));
+    if (!pointedAt.empty()) console.host().move(middleOf(console.findText(pointedAt).value()));
     console.host().runFrames(kFramesToSettle);
     replaceFile(folder / (name + ".png"), console.host().screen().png());
   };
   console.afterFrame = [&] {
     take("scene", player.place() == "village" && console.showsSpeech());
-    take("shop", player.place() == "camp" && console.shows("購入"), "雁翎刀");
+    take("shop", player.place() == "camp" && console.shows("購入"), "購入");
     take("battle", player.place() == "marsh" && player.round() == 3 && console.shows("策略"));
   };
 

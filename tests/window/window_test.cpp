@@ -26,17 +26,20 @@ constexpr std::string_view kScript = R"(
   Button.mouseup(button,pressed);
 )";
 
+/// The setting for the leak checker: the window's library loads the message bus, whose last buffer is never freed.
+std::string knownLeaks(const TempFolder& folder) {
+  folder.write("known-leaks", "leak:libdbus-1.so\n");
+  return "LSAN_OPTIONS=print_suppressions=0:suppressions=" + (folder.path() / "known-leaks").string();
+}
+
 class RealWindow : public testing::Test {
  protected:
   Process startGame() const {
     folder.write("script/MainSLG.vf", kScript);
     folder.write("button.png", pngFile(100, 50, opaque(kButton)));
     folder.write("broken.mp3", "ID3 and nothing that plays");
-    // The window's library loads the desktop's message bus, whose last buffer is never freed.
-    folder.write("known-leaks", "leak:libdbus-1.so\n");
-    const std::string leaks =
-        "LSAN_OPTIONS=print_suppressions=0:suppressions=" + (folder.path() / "known-leaks").string();
-    return display.start({leaks, VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+    return display.start(
+        {knownLeaks(folder), VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
   }
 
   void SetUp() override {
@@ -70,6 +73,23 @@ TEST_F(RealWindow, PictureAndPointerStretchWithTheWindow) {
   ASSERT_TRUE(comesToShow(199, 149, kPaint));
   EXPECT_NE(display.pixel(203, 149), kPaint);
   EXPECT_NE(display.pixel(199, 153), kPaint);
+  game.terminate();
+  outputOf(std::move(game));
+}
+
+TEST(BundledGame, IsFoundAndAClickLeadsFromItsTitleIntoTheFirstScene) {
+  const TempFolder storage;
+  const VirtualDisplay display;
+  Process game = display.start({knownLeaks(storage), VARNEL_PROGRAMS "/varnel", "--storage", storage.path()});
+  display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
+  const auto isRed = [](Rgb colour) { return colour >> 16 > 0xB0 && (colour >> 8 & 0xFF) < 0x70; };
+  const auto isBlue = [](Rgb colour) { return (colour & 0xFF) > (colour >> 16) + 0x30; };
+  const auto isDark = [](Rgb colour) { return (colour & 0x808080) == 0; };
+
+  ASSERT_TRUE(eventually([&] { return isRed(display.pixel(595, 100)) && isDark(display.pixel(580, 234)); }))
+      << "the sun and a button";
+  display.xdotool({"mousemove", "640", "234", "click", "1"});
+  EXPECT_TRUE(eventually([&] { return isBlue(display.pixel(720, 120)); })) << "the river by the village";
   game.terminate();
   outputOf(std::move(game));
 }

@@ -95,6 +95,7 @@ TEST(Battle, AFallenUnitThatATriggerLeftOnTheMapGetsNoTurn) {
   game.weaken(4);
   game.run("Var.set(armed,1);");
   game.order(kHero, "策略");
+  game.frames(1);
   game.host().wheel(game.middleOf("火"), -10);
   game.frames(60);
   game.tapText("风");
