@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/v_halvek_smap.h"
-#include "support/test_assets.h"
+#include "support/story_game.h"
 
 namespace varnel {
 
@@ -30,11 +30,10 @@ constexpr Point kCloseButton{750, 25};
 constexpr Point sideButton(int row) { return {779, 18 + 45.0 * row}; }
 
 /// A game with the test assets loaded. Its script ends in statements that count how often it has been resumed.
-class WindowGame : public TestGame {
+class WindowGame : public StoryGame {
  public:
   explicit WindowGame(const std::string& statements, TestSetup setup = {})
-      : TestGame(kLoadAssets + statements + "Var.set(resumed,1);Wait.ctrl();Var.set(resumed,2);Wait.ctrl();",
-                 withAssets(std::move(setup))) {}
+      : StoryGame(statements + "Var.set(resumed,1);Wait.ctrl();Var.set(resumed,2);Wait.ctrl();", std::move(setup)) {}
 
   int timesResumed() { return toInteger(var("resumed")); }
   VHalvekSMap& battle() { return *state().sMap.lock(); }
@@ -47,12 +46,6 @@ class WindowGame : public TestGame {
       if (shown.text == text) place = shown.place;
     }
     return place;
-  }
-
- private:
-  static TestSetup withAssets(TestSetup setup) {
-    setup.files.insert(testAssets().begin(), testAssets().end());
-    return setup;
   }
 };
 
