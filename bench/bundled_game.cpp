@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "game/windows/v_halvek_window.h"
+#include "game/battle/flow/v_halvek_smap.h"
 #include "playthrough/player/player.h"
 #include "ratio.h"
 #include "support/temp_folder.h"
@@ -96,6 +96,8 @@ void openWindow(benchmark::State& state, const std::function<void(VHalvekObject&
   const auto battle = player.console.state().sMap.lock();
   VHalvekObject& game = battle->game;
   VirtualHost& host = player.console.host();
+  const auto& shown = game.script.scriptLayer->children();
+  const std::size_t shownBefore = shown.size();
 
   for (auto _ : state) {
     game.charaSNow = battle->ourlist.front();
@@ -104,8 +106,8 @@ void openWindow(benchmark::State& state, const std::function<void(VHalvekObject&
     host.screen();
 
     state.PauseTiming();
-    if (!player.console.showsWindow()) return state.SkipWithError("no window has opened");
-    game.window.lock()->removeFromParent();
+    if (shown.size() == shownBefore) return state.SkipWithError("no window has opened");
+    game.script.scriptLayer->removeChild(*shown.back());
     host.screen();
     state.ResumeTiming();
   }

@@ -25,7 +25,7 @@ class Measurements : public benchmark::ConsoleReporter {
   std::optional<double> best(const std::string& name, const std::string& counter) const {
     std::optional<double> least;
     for (const Run& run : runs_) {
-      if (run.run_type != Run::RT_Iteration || run.run_name.str() != name || run.iterations == 0) continue;
+      if (run.run_type != Run::RT_Iteration || run.run_name.str() != name || run.error_occurred) continue;
       const double value = counter.empty() ? run.cpu_accumulated_time / run.iterations : run.counters.at(counter).value;
       least = std::min(least.value_or(value), value);
     }

@@ -1,40 +1,39 @@
 #include "script/line_list.h"
 
-#include <algorithm>
-#include <numeric>
-#include <utility>
-
 #include "engine/core/v_string.h"
 
 namespace varnel {
 namespace {
 
-std::size_t bytesOf(const std::string& statement) { return sizeof statement + statement.size(); }
-
-std::size_t bytesOfAll(const std::vector<std::string>& statements) {
-  return std::transform_reduce(statements.begin(), statements.end(), std::size_t{0}, std::plus{}, bytesOf);
-}
+std::size_t bytesOf(const std::string& statement) { return sizeof(std::string) + statement.size(); }
 
 }  // namespace
 
-LineList::LineList(std::vector<std::string> file) : copyList_(std::move(file)), fileBytes_(bytesOfAll(copyList_)) {}
+std::string_view LineList::front() const {
+  if (!inFront_.empty()) return inFront_.front();
+  const std::string_view rest = std::string_view(copyList_).substr(next_);
+  return rest.substr(0, rest.find(';'));
+}
 
 std::string LineList::take() {
-  if (inFront_.empty()) return copyList_[next_++];
-  std::string statement = std::move(inFront_.front());
-  inFront_.pop_front();
-  frontBytes_ -= bytesOf(statement);
+  std::string statement(front());
+  if (inFront_.empty()) {
+    next_ = statementAfter(next_);
+  } else {
+    inFront_.pop_front();
+    frontBytes_ -= bytesOf(statement);
+  }
   return statement;
 }
 
 void LineList::clear() {
   clearFront();
-  next_ = copyList_.size();
+  next_ = kEnd;
 }
 
 void LineList::putInFront(const std::vector<std::string>& statements) {
   inFront_.insert(inFront_.begin(), statements.begin(), statements.end());
-  frontBytes_ += bytesOfAll(statements);
+  for (const std::string& statement : statements) frontBytes_ += bytesOf(statement);
 }
 
 void LineList::clearFront() {
@@ -44,14 +43,18 @@ void LineList::clearFront() {
 
 bool LineList::jumpBehind(const std::string& text) {
   if (!jumps_.contains(text)) {
-    const auto found =
-        std::ranges::find_if(copyList_, [&](const std::string& line) { return VString::contains(line, text); });
-    if (found == copyList_.end()) return false;
-    jumps_[text] = found - copyList_.begin() + 1;
+    const std::size_t found = copyList_.find(text);
+    if (found == std::string::npos || VString::contains(text, ";")) return false;
+    jumps_[text] = statementAfter(found);
   }
   clearFront();
   next_ = jumps_[text];
   return true;
+}
+
+std::size_t LineList::statementAfter(std::size_t place) const {
+  const std::size_t end = copyList_.find(';', place);
+  return end == std::string::npos ? kEnd : end + 1;
 }
 
 }  // namespace varnel

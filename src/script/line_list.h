@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -14,10 +16,11 @@ namespace varnel {
 class LineList {
  public:
   LineList() = default;
-  explicit LineList(std::vector<std::string> file);
+  /// Takes the file's text without its comments.
+  explicit LineList(std::string file) : copyList_(std::move(file)), next_(0) {}
 
-  bool empty() const { return inFront_.empty() && next_ == copyList_.size(); }
-  const std::string& front() const { return inFront_.empty() ? copyList_[next_] : inFront_.front(); }
+  bool empty() const { return inFront_.empty() && next_ == kEnd; }
+  std::string_view front() const;
   /// Takes the next statement off. There must be one.
   std::string take();
   void clear();
@@ -27,7 +30,7 @@ class LineList {
   void clearFront();
 
   /// The memory that the file's statements take, and that of those in front of them.
-  std::size_t fileBytes() const { return fileBytes_; }
+  std::size_t fileBytes() const { return copyList_.size(); }
   std::size_t frontBytes() const { return frontBytes_; }
 
   /// Makes what follows the file's first statement that contains `text` all that is pending. Returns false, and changes
@@ -35,10 +38,14 @@ class LineList {
   bool jumpBehind(const std::string& text);
 
  private:
-  std::vector<std::string> copyList_;
-  std::size_t next_ = 0;
+  static constexpr std::size_t kEnd = std::string::npos;
+
+  /// Where the statement starts that follows the one at `place`.
+  std::size_t statementAfter(std::size_t place) const;
+
+  std::string copyList_;
+  std::size_t next_ = kEnd;
   std::deque<std::string> inFront_;
-  std::size_t fileBytes_ = 0;
   std::size_t frontBytes_ = 0;
   /// Where earlier jumps led, so that a loop costs the same in a file of any length.
   std::map<std::string, std::size_t, std::less<>> jumps_;

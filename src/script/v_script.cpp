@@ -41,6 +41,7 @@ constexpr Rgb kNoticeColour = 0x660000;
 
 std::string withoutBlockComments(std::string_view text) {
   std::string kept;
+  kept.reserve(text.size());
   for (std::size_t at = 0; at < text.size(); ++at) {
     // The slash may be one from before a comment that has just been removed.
     if (text[at] != '*' || !kept.ends_with('/')) {
@@ -56,6 +57,7 @@ std::string withoutBlockComments(std::string_view text) {
 
 std::string withoutLineComments(std::string_view text) {
   std::string kept;
+  kept.reserve(text.size());
   while (!text.empty()) {
     const std::size_t comment = text.find("//");
     kept += text.substr(0, comment);
@@ -81,10 +83,9 @@ void VScript::runNested(std::string name, std::string_view text) {
     halt(Statement(name), "scripts have loaded one another without end");
     return;
   }
-  std::vector<std::string> statements = VString::split(removeComment(withoutByteOrderMark(text)), ";");
-  if (!global.isreading.empty()) {
-    statements.insert(statements.begin(), fmt::format("Mark.goto({})", std::exchange(global.isreading, "")));
-  }
+  std::string statements = removeComment(withoutByteOrderMark(text));
+  if (!global.isreading.empty())
+    statements.insert(0, fmt::format("Mark.goto({});", std::exchange(global.isreading, "")));
   if (!fileName_.empty()) dataList_.push_back({std::move(fileName_), std::move(lineList), openBytes});
   fileName_ = std::move(name);
   lineList = LineList(std::move(statements));

@@ -60,6 +60,7 @@ Path spiral(double radius, double turns) {
 
 Path star(int points, double outerRadius, double innerRadius) {
   std::vector<Point> corners;
+  corners.reserve(2 * points);
   for (int i = 0; i < 2 * points; ++i) {
     corners.push_back(polar(i % 2 == 0 ? outerRadius : innerRadius, 180.0 * i / points - 90));
   }

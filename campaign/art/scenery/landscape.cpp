@@ -32,8 +32,8 @@ void dabScrub(Canvas& canvas, double foot, const Peak& peak, Colour ink) {
 }
 
 void paintPeak(Canvas& canvas, double foot, const Peak& peak, Colour ink, Colour mist) {
-  std::vector<double> heights;
-  for (int x = 0; x < canvas.width(); ++x) heights.push_back(heightAt(peak, x));
+  std::vector<double> heights(canvas.width());
+  for (int x = 0; x < canvas.width(); ++x) heights[x] = heightAt(peak, x);
   const auto colourAt = [&](Point point) {
     const double height = heights[static_cast<std::size_t>(point.x)];
     const double depth = point.y - (foot - height);

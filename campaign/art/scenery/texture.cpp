@@ -1,5 +1,6 @@
 #include "art/scenery/texture.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -16,7 +17,7 @@ double lattice(int column, int row) {
 std::uint32_t premultiplied(Colour colour) {
   const double alpha = std::clamp(colour.alpha, 0.0, 1.0);
   const auto byte = [alpha](double channel) {
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.0, 1.0) * alpha * 255 + 0.5);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0, 1.0) * alpha * 255));
   };
   return byte(1) << 24 | byte(colour.red) << 16 | byte(colour.green) << 8 | byte(colour.blue);
 }

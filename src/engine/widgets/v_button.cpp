@@ -35,7 +35,7 @@ std::shared_ptr<VLabel> newLabel(const std::string& html) {
 
 }  // namespace
 
-VButton::VButton(BitmapPtr up, BitmapPtr over, BitmapPtr down) {
+VButton::VButton(const BitmapPtr& up, BitmapPtr over, BitmapPtr down) {
   createUpState(up);
   createOverState(std::move(over), up);
   createDownState(std::move(down), up);

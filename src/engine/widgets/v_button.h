@@ -19,7 +19,7 @@ namespace varnel {
 class VButton : public EngineObject<StateButton>, public ISprite {
  public:
   /// A missing over or down picture is made from the up picture: shifted by a pixel, and brighter or darker.
-  explicit VButton(BitmapPtr up, BitmapPtr over = nullptr, BitmapPtr down = nullptr);
+  explicit VButton(const BitmapPtr& up, BitmapPtr over = nullptr, BitmapPtr down = nullptr);
 
   /// Whatever a caller attaches.
   std::any value;

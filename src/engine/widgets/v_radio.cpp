@@ -59,6 +59,7 @@ std::optional<std::string> VRadio::value() const {
   return std::nullopt;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener may change or destroy the text that was passed.
 void VRadio::setValue(std::string value) {
   // A listener may add options, or destroy the group, so the walk is over a copy.
   const auto options = options_;

@@ -74,7 +74,7 @@ void VHalvekWindow::preWar(const std::string& path) {
   const auto button = [this](std::string_view label) {
     // Unlike the other windows' buttons, these are light and keep the black label.
     const BitmapPtr lit = game.pictures.img("logobtnover.png");
-    const auto made = std::make_shared<VButton>(game.pictures.img("logobtnup.png"), lit, lit);
+    auto made = std::make_shared<VButton>(game.pictures.img("logobtnup.png"), lit, lit);
     made->label(label);
     return made;
   };

@@ -15,6 +15,7 @@ constexpr std::array kChannelShifts{16, 8, 0, 24};
 double channelOf(Argb colour, int channel) { return colour >> kChannelShifts[channel] & 0xFF; }
 
 Argb asChannel(double value, int channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and `lround` is a call for every channel.
   return static_cast<Argb>(std::clamp(value, 0.0, 255.0) + 0.5) << kChannelShifts[channel];
 }
 

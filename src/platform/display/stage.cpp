@@ -66,7 +66,7 @@ std::shared_ptr<DisplayObject> Stage::updateHover() {
   for (const auto& object : hovered_) before.push_back(object.lock());
   hovered_.assign(now.begin(), now.end());
 
-  const std::shared_ptr<DisplayObject> left = before.empty() ? nullptr : before.front();
+  std::shared_ptr<DisplayObject> left = before.empty() ? nullptr : before.front();
   if (left == now.front()) return left;
   if (auto* button = dynamic_cast<StateButton*>(left.get())) button->hovered_ = false;
   if (auto* button = dynamic_cast<StateButton*>(found)) button->hovered_ = true;

@@ -62,7 +62,7 @@ class VHalvekCharacterS : public VBitmap {
   std::weak_ptr<VHalvekCharacterS> targetCharacter;
   /// The computer has chosen a strategy, which the unit casts when it arrives.
   bool aiForStrategy = false;
-  /// The special skill has fired for the present action.
+  /// Its special skill has fired for the present action.
   bool skillRun = false;
   /// The battle waits for this unit to finish a move, an exchange, a cast, the use of an item or its death.
   bool inAction = false;
