@@ -26,20 +26,13 @@ constexpr std::string_view kScript = R"(
   Button.mouseup(button,pressed);
 )";
 
-/// The setting for the leak checker: the window's library loads the message bus, whose last buffer is never freed.
-std::string knownLeaks(const TempFolder& folder) {
-  folder.write("known-leaks", "leak:libdbus-1.so\n");
-  return "LSAN_OPTIONS=print_suppressions=0:suppressions=" + (folder.path() / "known-leaks").string();
-}
-
 class RealWindow : public testing::Test {
  protected:
   Process startGame() const {
     folder.write("script/MainSLG.vf", kScript);
     folder.write("button.png", pngFile(100, 50, opaque(kButton)));
     folder.write("broken.mp3", "ID3 and nothing that plays");
-    return display.start(
-        {knownLeaks(folder), VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+    return display.start({VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
   }
 
   void SetUp() override {
@@ -80,7 +73,7 @@ TEST_F(RealWindow, PictureAndPointerStretchWithTheWindow) {
 TEST(BundledGame, IsFoundAndAClickLeadsFromItsTitleIntoTheFirstScene) {
   const TempFolder storage;
   const VirtualDisplay display;
-  Process game = display.start({knownLeaks(storage), VARNEL_PROGRAMS "/varnel", "--storage", storage.path()});
+  Process game = display.start({VARNEL_PROGRAMS "/varnel", "--storage", storage.path()});
   display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
   const auto isRed = [](Rgb colour) { return colour >> 16 > 0xB0 && (colour >> 8 & 0xFF) < 0x70; };
   const auto isBlue = [](Rgb colour) { return (colour & 0xFF) > (colour >> 16) + 0x30; };

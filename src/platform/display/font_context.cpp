@@ -4,10 +4,10 @@
 
 #include "platform/display/cairo_handles.h"
 
-// Fontconfig links its tables by offsets, which LeakSanitizer cannot follow and so takes for leaks. The sanitizer looks
-// these two up by name, and here they reach every program that uses a font.
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+// Fontconfig links its tables by offsets, which LeakSanitizer cannot follow and so takes for leaks; and the message
+// bus, which SDL loads, never frees its last buffer. The sanitizer looks these two up by name, and here they reach
+// every program that has a screen. NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // NOLINTEND(bugprone-reserved-identifier)
 
