@@ -45,6 +45,7 @@ double kibibytesInUse() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
+/// It runs first, by its file's name, so that the heap holds nothing of other benchmarks.
 void wholeStory(benchmark::State& state) {
   const TempFolder storage;
   resetPeakMemory();

@@ -35,11 +35,13 @@ void scriptLength(benchmark::State& state) {
 
   for (auto _ : state) game.script().runNested("long.vf", text);
 }
-BENCHMARK(scriptLength)->Arg(kShort)->Arg(kLong)->Unit(benchmark::kMillisecond);
+BENCHMARK(scriptLength)->Arg(kShort)->Arg(kLong)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kShortRun = "scriptLength/100000/repeats:3";
+constexpr const char* kLongRun = "scriptLength/1000000/repeats:3";
 const Ratios kRatios{
-    {"Time of 1,000,000 statements to that of 100,000", "scriptLength/1000000", "scriptLength/100000", 15},
-    {"Stack of 1,000,000 statements to that of 100,000", "scriptLength/1000000", "scriptLength/100000", 1, "stack"},
+    {"Time of 1,000,000 statements to that of 100,000", kLongRun, kShortRun, 15},
+    {"Stack of 1,000,000 statements to that of 100,000", kLongRun, kShortRun, 1, "stack"},
 };
 
 }  // namespace

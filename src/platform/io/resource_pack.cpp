@@ -13,6 +13,8 @@ namespace varnel {
 namespace {
 
 constexpr std::size_t kLargestContent = 512UL << 20;
+/// Buttons and icons are asked for again and again; a backdrop is not worth holding twice.
+constexpr std::size_t kMostKeptPixels = 1 << 17;
 /// Any fixed moment will do; ZIP archives know none before 1980.
 constexpr time_t kEntryTime = 946'728'000;
 
@@ -59,8 +61,10 @@ bool isSound(std::string_view bytes) {
 }  // namespace
 
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
-  if (!picture_) picture_ = decodePicture(file_.bytes);
-  return picture_->clone();
+  if (picture_) return picture_->clone();
+  BitmapPtr picture = decodePicture(file_.bytes);
+  if (picture->pixels().size() <= kMostKeptPixels) picture_ = picture->clone();
+  return picture;
 }
 
 Sound ResourcePackRoot::Export::newSound() const {

@@ -24,7 +24,7 @@ class ResourcePackRoot {
    public:
     Export(std::string entryName, std::string bytes) : file_{std::move(entryName), std::move(bytes)} {}
 
-    /// A new bitmap, from a picture that is decoded only once. Throws `DataError` when this is no picture.
+    /// A new bitmap. A small picture is decoded only once. Throws `DataError` when this is no picture.
     BitmapPtr newPicture() const;
     /// Throws `DataError` when this is no sound.
     Sound newSound() const;
