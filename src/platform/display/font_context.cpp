@@ -4,9 +4,9 @@
 
 #include "platform/display/cairo_handles.h"
 
-// Fontconfig links its tables by offsets, which LeakSanitizer cannot follow and so takes for leaks; and the message
-// bus, which SDL loads, never frees its last buffer. The sanitizer looks these two up by name, and here they reach
-// every program that has a screen. NOLINTBEGIN(bugprone-reserved-identifier)
+// LeakSanitizer takes Fontconfig's tables for leaks, as they are linked by offsets, and the message bus that SDL loads
+// never frees its last buffer. It looks these two up by name; here they reach every program that has a screen.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -19,8 +19,8 @@ std::shared_ptr<VButton> addButton(Container& parent, std::shared_ptr<VButton> b
   return button;
 }
 
-std::shared_ptr<VButton> labelledButton(std::string_view label, BitmapPtr up) {
-  auto button = std::make_shared<VButton>(std::move(up));
+std::shared_ptr<VButton> labelledButton(std::string_view label, const BitmapPtr& up) {
+  auto button = std::make_shared<VButton>(up);
   button->labelColor = "#ffffff";
   button->label(label);
   return button;

@@ -33,7 +33,7 @@ void addPanel(VHalvekObject& game, Container& parent, const Rect& place);
 std::shared_ptr<VButton> addButton(Container& parent, std::shared_ptr<VButton> button, Point at, Listener released);
 
 /// A button with a white label.
-std::shared_ptr<VButton> labelledButton(std::string_view label, BitmapPtr up);
+std::shared_ptr<VButton> labelledButton(std::string_view label, const BitmapPtr& up);
 
 /// Adds a view onto `list` that scrolls up and down only.
 std::shared_ptr<VScrollbar> addScrollView(VHalvekObject& game, Container& parent, std::shared_ptr<VSprite> list,
