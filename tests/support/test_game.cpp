@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/v_string.h"
+#include "support/shown_text.h"
 
 namespace varnel {
 
@@ -42,14 +43,12 @@ void TestGame::run(std::string_view statements) {
 }
 
 Point TestGame::middleOf(std::string_view text) {
-  const std::vector<ShownText> shown = host_.stage().shownTexts();
-  const auto found =
-      std::find_if(shown.rbegin(), shown.rend(), [&](const ShownText& entry) { return entry.text == text; });
-  if (found == shown.rend()) {
+  const std::optional<Rect> place = placeOfText(host_.stage(), text);
+  if (!place) {
     ADD_FAILURE() << "the screen does not show " << text << ", but " << VString::join(texts(), " | ");
     return {-1, -1};
   }
-  return found->place.origin() + Point{found->place.width / 2, found->place.height / 2};
+  return varnel::middleOf(*place);
 }
 
 std::string TestGame::var(std::string_view name) {

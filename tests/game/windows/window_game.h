@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/v_halvek_smap.h"
+#include "support/shown_text.h"
 #include "support/story_game.h"
 
 namespace varnel {
@@ -40,13 +41,7 @@ class WindowGame : public StoryGame {
   bool hasWindow() { return !state().window.expired(); }
 
   /// The box of the frontmost text that reads so; an empty one when there is none.
-  Rect placeOf(std::string_view text) {
-    Rect place;
-    for (const ShownText& shown : host().stage().shownTexts()) {
-      if (shown.text == text) place = shown.place;
-    }
-    return place;
-  }
+  Rect placeOf(std::string_view text) { return placeOfText(host().stage(), text).value_or(Rect{}); }
 };
 
 /// A line "id:index:lv:exp" for each piece in the inventory.

@@ -40,14 +40,6 @@ void Console::waitFor(std::string_view what, const std::function<bool()>& done) 
   throw std::runtime_error(account);
 }
 
-std::optional<Rect> Console::findText(std::string_view text) {
-  std::optional<Rect> frontmost;
-  for (const ShownText& shown : host_.stage().shownTexts()) {
-    if (shown.text == text) frontmost = shown.place;
-  }
-  return frontmost;
-}
-
 bool Console::showsSpeech() { return isAttached(state().talkLayer.lock()); }
 
 bool Console::showsWindow() { return isAttached(state().window.lock()); }

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "platform/host/virtual_host.h"
+#include "support/shown_text.h"
 
 namespace varnel::playthrough {
 
@@ -30,7 +31,7 @@ class Console {
   void waitFor(std::string_view what, const std::function<bool()>& done);
 
   /// The box of the frontmost text that reads so.
-  std::optional<Rect> findText(std::string_view text);
+  std::optional<Rect> findText(std::string_view text) { return placeOfText(host_.stage(), text); }
   bool shows(std::string_view text) { return findText(text).has_value(); }
   bool showsSpeech();
   bool showsWindow();
@@ -46,7 +47,5 @@ class Console {
   /// Made once the host's log is ours.
   std::optional<Application> application_;
 };
-
-inline Point middleOf(const Rect& box) { return {box.x + box.width / 2, box.y + box.height / 2}; }
 
 }  // namespace varnel::playthrough
