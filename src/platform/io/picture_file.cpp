@@ -44,16 +44,19 @@ void checkJpeg(ByteReader file) {
   checkSize(file.readU16(), height);
 }
 
-/// What is decoded is the first image, whose size need not be that of the file's screen.
+/// The decoder passes over an image that is empty or asks for codes longer than 12 bits, and then hunts through the
+/// bytes that follow for another image, whose size nobody has looked at. So the first image has to be one it decodes.
 void checkGif(ByteReader file) {
   const auto nextLength = [&] {
     const int low = file.readU8();
     return low | file.readU8() << 8;
   };
+  const auto skipColourTable = [&](unsigned flags) { file.readBytes(flags & 0x80 ? 3U << ((flags & 7) + 1) : 0); };
   constexpr std::size_t kBeforeFlags = 10;
   file.readBytes(kBeforeFlags);
   const unsigned flags = file.readU8();
-  file.readBytes(2 + (flags & 0x80 ? 3U << ((flags & 7) + 1) : 0));
+  file.readBytes(2);
+  skipColourTable(flags);
   for (unsigned block = file.readU8(); block != ','; block = file.readU8()) {
     if (block != '!') continue;
     file.readU8();
@@ -61,7 +64,11 @@ void checkGif(ByteReader file) {
   }
   file.readU32();
   const int width = nextLength();
-  checkSize(width, nextLength());
+  const int height = nextLength();
+  checkSize(width, height);
+  skipColourTable(file.readU8());
+  constexpr unsigned kLongestCode = 12;
+  if (width == 0 || height == 0 || file.readU8() > kLongestCode) throw DataError("the picture is damaged");
 }
 
 struct Format {

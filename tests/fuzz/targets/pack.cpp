@@ -11,6 +11,10 @@ using namespace std::string_literals;
 const std::string kOnePixelGif =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xF9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
 
+/// An image of no size, which the decoder would pass over for the huge one after it.
+const std::string kGifWithAnEmptyImage =
+    "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\4\1\0\0\0\2\2D\1\0,\0\0\0\0\x75\x40\4\x48\0\2\2D\1\0;"s;
+
 /// One grey block: a quantisation table, the frame, two code tables of one code each, and the scan.
 const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') +
                                   "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1"s +
@@ -35,8 +39,12 @@ void useExport(const ResourcePackRoot::Export& entry) {
 
 std::vector<std::string> seeds() {
   const std::string png = pngFile(3, 2, 0x80336699);
-  return {makeResourcePack({{"a.png", png}, {"b", kOnePixelGif}, {"c.wav", wavFile()}}), makeResourcePack({}), png,
-          kOnePixelGif, kOneBlockJpeg};
+  return {makeResourcePack({{"a.png", png}, {"b", kOnePixelGif}, {"c.wav", wavFile()}}),
+          makeResourcePack({}),
+          png,
+          kOnePixelGif,
+          kOneBlockJpeg,
+          kGifWithAnEmptyImage};
 }
 
 // An entry is guarded by a checksum, so the input is also tried as the content of one.
