@@ -44,8 +44,9 @@ void checkJpeg(ByteReader file) {
   checkSize(file.readU16(), height);
 }
 
-/// The decoder passes over an image that is empty or asks for codes longer than 12 bits, and then hunts through the
-/// bytes that follow for another image, whose size nobody has looked at. So the first image has to be one it decodes.
+/// The decoder passes over an empty image, or one whose codes are too long for it, and then hunts through the bytes
+/// that follow for another, whose size nobody has looked at; and it can crash on codes shorter than the format allows.
+/// So the first image must be one that it decodes, with a code size of 2 to 8 bits, as the format has it.
 void checkGif(ByteReader file) {
   const auto nextLength = [&] {
     const int low = file.readU8();
@@ -67,8 +68,8 @@ void checkGif(ByteReader file) {
   const int height = nextLength();
   checkSize(width, height);
   skipColourTable(file.readU8());
-  constexpr unsigned kLongestCode = 12;
-  if (width == 0 || height == 0 || file.readU8() > kLongestCode) throw DataError("the picture is damaged");
+  const unsigned codeSize = file.readU8();
+  if (width == 0 || height == 0 || codeSize < 2 || codeSize > 8) throw DataError("the picture is damaged");
 }
 
 struct Format {

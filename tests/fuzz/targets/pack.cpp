@@ -15,6 +15,11 @@ const std::string kOnePixelGif =
 const std::string kGifWithAnEmptyImage =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\4\1\0\0\0\2\2D\1\0,\0\0\0\0\x75\x40\4\x48\0\2\2D\1\0;"s;
 
+/// Codes of one bit, which crash the decoder.
+const std::string kGifWithShortCodes =
+    "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x40\0\1\0\0\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1<font size='"s +
+    std::string(21, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1\0\0\0\0\0\0\0\0\0;"s;
+
 /// One grey block: a quantisation table, the frame, two code tables of one code each, and the scan.
 const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') +
                                   "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1"s +
@@ -44,7 +49,8 @@ std::vector<std::string> seeds() {
           png,
           kOnePixelGif,
           kOneBlockJpeg,
-          kGifWithAnEmptyImage};
+          kGifWithAnEmptyImage,
+          kGifWithShortCodes};
 }
 
 // An entry is guarded by a checksum, so the input is also tried as the content of one.

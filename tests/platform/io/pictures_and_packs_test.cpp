@@ -57,19 +57,22 @@ TEST(PictureFile, AnAbsurdSizeIsRefusedBeforeDecoding) {
   }
 }
 
-TEST(PictureFile, AGifMustBeginWithAnImageThatTheDecoderTakes) {
-  // The decoder would pass over the first image, and then find a huge one among the bytes that follow it.
+TEST(PictureFile, AGifMustBeginWithASoundImage) {
+  // The decoder would pass over the first image and find a huge one among the bytes that follow, or crash.
   const std::string header = kGif.substr(0, kGif.find(','));
   const auto image = [](const std::string& size, const std::string& codeSize, const std::string& data) {
     return ",\0\0\0\0"s + size + "\0"s + codeSize + static_cast<char>(data.size()) + data + "\0"s;
   };
   const std::string huge = image("\x75\x40\x04\x48"s, "\2", "\x44\1");
+  const std::string shortCodes =
+      ",\0\0\0\0\x40\0\1\0\0\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1<font size='\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1"
+      "\1\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1\0\0\0\0\0\0\0\0\0;"s;
   for (const std::string& file : {header + image("\4\1\0\0"s, "\2", "\x44\1") + huge + ";",
                                   header + image("\0\0\7\0"s, "\2", "\x44\1") + "!\xF9\0"s + huge + ";",
-                                  header + image("\1\0\1\0"s, "\x0D", huge) + ";"}) {
+                                  header + image("\1\0\1\0"s, "\x0D", huge) + ";", header + shortCodes}) {
     EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("damaged"));
   }
-  EXPECT_EQ(decodeRawPicture(header + image("\1\0\1\0"s, "\x0C", huge) + ";").width, 1);
+  EXPECT_EQ(decodeRawPicture(header + image("\1\0\1\0"s, "\x08", huge) + ";").width, 1);
 }
 
 TEST(PictureFile, ADamagedFileIsRefusedWithoutAWordFromTheDecoder) {
