@@ -44,6 +44,40 @@ void checkJpeg(ByteReader file) {
   checkSize(file.readU16(), height);
 }
 
+/// The compressed pixels that follow, in blocks. The decoder can write past its tables on a code that the table does
+/// not hold yet, and on one that would grow a full table, so the file is refused for either.
+void checkGifCodes(ByteReader& file, unsigned codeSize) {
+  constexpr unsigned kTableSize = 4096;
+  constexpr unsigned kLongestCode = 12;
+  const unsigned clear = 1U << codeSize;
+  unsigned width = codeSize + 1;
+  unsigned next = 0;  // The code that the table defines next, or 0 while a colour must come.
+  std::uint32_t bits = 0;
+  unsigned bitCount = 0;
+  for (std::size_t length = file.readU8(); length != 0; length = file.readU8()) {
+    for (const char byte : file.readBytes(length)) {
+      bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(byte)) << bitCount;
+      for (bitCount += 8; bitCount >= width;) {
+        const unsigned code = bits & ((1U << width) - 1);
+        bits >>= width;
+        bitCount -= width;
+        if (code == clear) {
+          width = codeSize + 1;
+          next = 0;
+        } else if (code == clear + 1) {
+          return;
+        } else if (next == 0) {
+          if (code >= clear) throw DataError("the picture is damaged");
+          next = clear + 2;
+        } else {
+          if (code > next || next == kTableSize) throw DataError("the picture is damaged");
+          if (++next == 1U << width && width < kLongestCode) ++width;
+        }
+      }
+    }
+  }
+}
+
 /// The decoder passes over an empty image, or one whose codes are too long for it, and then hunts through the bytes
 /// that follow for another, whose size nobody has looked at; and it can crash on codes shorter than the format allows.
 /// So the first image must be one that it decodes, with a code size of 2 to 8 bits, as the format has it.
@@ -70,6 +104,7 @@ void checkGif(ByteReader file) {
   skipColourTable(file.readU8());
   const unsigned codeSize = file.readU8();
   if (width == 0 || height == 0 || codeSize < 2 || codeSize > 8) throw DataError("the picture is damaged");
+  checkGifCodes(file, codeSize);
 }
 
 struct Format {

@@ -28,6 +28,12 @@ const std::string kJpeg =
     "\x32\x0D\x2B\x37\xFF\xD9"s;
 /// One red pixel.
 const std::string kGif = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"s;
+/// Twelve by twelve pixels of sixteen colours at random, whose codes grow from five bits to eight.
+const std::string kNoisyGifHex =
+    "4749463837610c000c00b3000040bfa0b04fb850afc8c03fe0609ff000ff00d02f08708f1810ef28e01f30807f4020df50f00f58906f"
+    "6830cf78a05f902c000000000c000c00000465f08181960b885463d65906e21c0845028d01388de01081b3648cf12449d01cc2d730b7"
+    "86c52090d42a8f478091582c148c5923d118040a391723d3001c0683a8203150000c0a436070002c04de43812150340ae7800441060f"
+    "1c0c14040b04092e0f220511003b";
 /// The entry "甲.ogg", which holds "OggS".
 const std::string kZip =
     "\x50\x4B\x03\x04\x14\x00\x00\x08\x00\x00\x00\x78\x9A\x5D\xFC\xB7\x75\x77\x04\x00\x00\x00\x04\x00\x00\x00\x07\x00"
@@ -72,7 +78,19 @@ TEST(PictureFile, AGifMustBeginWithASoundImage) {
                                   header + image("\1\0\1\0"s, "\x0D", huge) + ";", header + shortCodes}) {
     EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("damaged"));
   }
-  EXPECT_EQ(decodeRawPicture(header + image("\1\0\1\0"s, "\x08", huge) + ";").width, 1);
+  EXPECT_EQ(decodeRawPicture(header + image("\1\0\1\0"s, "\2", "\x44\1") + huge + ";").width, 1);
+}
+
+TEST(PictureFile, AGifIsReadWholeAsItsCodesGrow) {
+  std::string gif;
+  for (std::size_t at = 0; at < kNoisyGifHex.size(); at += 2)
+    gif += static_cast<char>(std::stoi(kNoisyGifHex.substr(at, 2), nullptr, 16));
+  const RawPicture picture = decodeRawPicture(gif);
+  EXPECT_EQ(picture.pixels.substr(0, 4), "\xFF\xA0\x5F\x90"s);
+  EXPECT_EQ(picture.pixels.substr(picture.pixels.size() - 4), "\xFF\0\xFF\0"s);
+  // A code that the table does not hold yet.
+  const std::string unknownCode = ",\0\0\0\0\1\0\1\0\0\2\2\xC4\x0B\0;"s;
+  EXPECT_THAT(failureOf([&] { decodePicture(kGif.substr(0, kGif.find(',')) + unknownCode); }), HasSubstr("damaged"));
 }
 
 TEST(PictureFile, ADamagedFileIsRefusedWithoutAWordFromTheDecoder) {
