@@ -1,7 +1,13 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "platform/io/big_endian.h"
 #include "platform/io/files.h"
+#include "platform/io/picture_file.h"
 #include "platform/io/resource_pack.h"
 #include "platform/io/zlib_stream.h"
 #include "support/sample_files.h"
@@ -45,11 +51,70 @@ TEST_F(Pack, ANameIsTheFileNameLessOneExtension) {
 }
 
 TEST_F(Pack, AMapsGridLosesItsCarriageReturnsAndLastLineFeed) {
-  folder.write("map.png", pngFile(1, 1, 0xFF112233));
+  folder.write("map.png", pngFile(24, 24, 0xFF112233));
   folder.write("grid", "0,1\r\n2,3\r\n");
+  std::string pixels;
+  for (int pixel = 0; pixel < 24 * 24; ++pixel) pixels += "\xFF\x11\x22\x33";
   EXPECT_EQ(Inflated(packed({"map", "map.png", "grid", "out"})).bytes(),
-            "\0\0\0\1\0\0\0\1\0\7"
-            "0,1\n2,3\xFF\x11\x22\x33"s);
+            "\0\0\0\x18\0\0\0\x18\0\7"
+            "0,1\n2,3"s +
+                pixels);
+}
+
+/// A grid text of that many columns and rows of the cell.
+std::string gridOf(int columns, int rows, const std::string& cell = "0") {
+  std::vector<std::string> lines(rows, cell);
+  for (std::string& line : lines) {
+    for (int column = 1; column < columns; ++column) line += "," + cell;
+  }
+  return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+TEST_F(Pack, AMapsGridFitsItsPictureAsAFieldMapOrABattleMap) {
+  folder.write("field.png", pngFile(800, 480, 0xFF000000));
+  folder.write("battle.png", pngFile(768, 480, 0xFF000000));
+  folder.write("small.png", pngFile(96, 96, 0xFF000000));
+  struct Case {
+    std::string picture;
+    std::string grid;
+    std::string error;  // none: packed
+  };
+  for (const auto& [picture, grid, error] : {
+           Case{"field.png", gridOf(34, 21), ""},
+           {"battle.png", gridOf(16, 10, "13"), ""},
+           {"field.png", "0,0,0\n0,0", "error: grid: its line 2 has 2 cells and its first line 3\n"},
+           {"field.png", "0,0,0\n0,0,0,0", "error: grid: its line 2 has 4 cells and its first line 3\n"},
+           {"field.png", "0,0\n0,x", "error: grid: its line 2, cell 2 holds \"x\", which is not a whole number\n"},
+           {"field.png", "0,1.5", "error: grid: its line 1, cell 2 holds \"1.5\", which is not a whole number\n"},
+           {"field.png", "-1,0", "error: grid: its line 1, cell 1 holds \"-1\", which is not a whole number\n"},
+           {"field.png", "0,,0", "error: grid: its line 1, cell 2 holds \"\", which is not a whole number\n"},
+           {"field.png", gridOf(33, 20),
+            "error: grid: its 33 x 20 cells fit neither a field map of the 800 x 480 picture (34 x 21 nodes) nor a "
+            "battle map (the picture's sides are not multiples of 48)\n"},
+           {"field.png", gridOf(16, 10),
+            "error: grid: its 16 x 10 cells fit neither a field map of the 800 x 480 picture (34 x 21 nodes) nor a "
+            "battle map (the picture's sides are not multiples of 48)\n"},
+           {"battle.png", gridOf(16, 9),
+            "error: grid: its 16 x 9 cells fit neither a field map of the 768 x 480 picture (33 x 21 nodes) nor a "
+            "battle map (16 x 10 tiles)\n"},
+           {"small.png", gridOf(2, 2),
+            "error: small.png: it is 96 x 96, smaller than the 768 x 480 view of a battle map\n"},
+       }) {
+    SCOPED_TRACE(grid.substr(0, 20));
+    folder.write("grid", grid);
+    if (error.empty()) {
+      const RawPicture raw = decodeRawPicture(readFile(folder.path() / picture));
+      std::string header;
+      appendU32(header, raw.width);
+      appendU32(header, raw.height);
+      appendRecord(header, grid);
+      EXPECT_EQ(Inflated(packed({"map", picture, "grid", "out"})).bytes(), header + raw.pixels);
+      std::filesystem::remove(folder.path() / "out");
+    } else {
+      EXPECT_EQ(errorOf(pack({"map", picture, "grid", "out"})), error);
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / "out"));
+    }
+  }
 }
 
 TEST_F(Pack, AResourcePackHoldsTheFilesAsTheyAre) {

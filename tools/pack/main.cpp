@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -90,9 +91,78 @@ std::string gridText(const fs::path& file) {
   return text;
 }
 
+/// Every piece between separators, so a text without one is one piece, and an empty text one empty piece.
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (std::size_t at = 0;; ++at) {
+    const std::size_t end = std::min(text.find(separator, at), text.size());
+    pieces.emplace_back(text.substr(at, end - at));
+    if (end == text.size()) return pieces;
+    at = end;
+  }
+}
+
+using Grid = std::vector<std::vector<std::string>>;
+
+/// The rows and cells as the game splits them. A missing cell, or one that is no number, the game would take for 0.
+Grid cellsOf(const std::string& text) {
+  Grid grid;
+  for (const std::string& line : split(text, '\n')) grid.push_back(split(line, ','));
+  for (std::size_t row = 0; row < grid.size(); ++row) {
+    if (grid[row].size() != grid.front().size()) {
+      throw DataError(fmt::format("its line {} has {} cells and its first line {}", row + 1, grid[row].size(),
+                                  grid.front().size()));
+    }
+    for (std::size_t column = 0; column < grid[row].size(); ++column) {
+      const std::string& cell = grid[row][column];
+      if (cell.empty() || cell.find_first_not_of("0123456789") != std::string::npos) {
+        throw DataError(
+            fmt::format("its line {}, cell {} holds \"{}\", which is not a whole number", row + 1, column + 1, cell));
+      }
+    }
+  }
+  return grid;
+}
+
+/// A field map has a node every 24 pixels, both edges included; a battle map a cell for each tile of 48 pixels.
+constexpr int kNodeSpacing = 24;
+constexpr int kTileSize = 48;
+constexpr int kViewWidth = 768;
+constexpr int kViewHeight = 480;
+
+/// Whether the grid is a battle map's rather than a field map's. A grid of neither size would put the walls and waters
+/// elsewhere than the picture shows them.
+bool isBattleGrid(const Grid& grid, const RawPicture& picture) {
+  const auto fits = [&](int columns, int rows) {
+    return grid.front().size() == static_cast<std::size_t>(columns) && grid.size() == static_cast<std::size_t>(rows);
+  };
+  const int nodesAcross = picture.width / kNodeSpacing + 1;
+  const int nodesDown = picture.height / kNodeSpacing + 1;
+  if (fits(nodesAcross, nodesDown)) return false;
+  const bool wholeTiles = picture.width % kTileSize == 0 && picture.height % kTileSize == 0;
+  if (wholeTiles && fits(picture.width / kTileSize, picture.height / kTileSize)) return true;
+  const std::string battle = wholeTiles
+                                 ? fmt::format("{} x {} tiles", picture.width / kTileSize, picture.height / kTileSize)
+                                 : fmt::format("the picture's sides are not multiples of {}", kTileSize);
+  throw DataError(
+      fmt::format("its {} x {} cells fit neither a field map of the {} x {} picture ({} x {} nodes) nor a "
+                  "battle map ({})",
+                  grid.front().size(), grid.size(), picture.width, picture.height, nodesAcross, nodesDown, battle));
+}
+
+/// The battle shows its map through a view of 768 x 480 pixels, which a smaller map would not fill.
+void checkBattlePicture(const RawPicture& picture) {
+  if (picture.width < kViewWidth || picture.height < kViewHeight) {
+    throw DataError(fmt::format("it is {} x {}, smaller than the {} x {} view of a battle map", picture.width,
+                                picture.height, kViewWidth, kViewHeight));
+  }
+}
+
 std::string map(const fs::path& pictureFile, const fs::path& gridFile) {
   const RawPicture picture = pictureOf(pictureFile);
   const std::string grid = gridText(gridFile);
+  const bool battle = about(gridFile, [&] { return isBattleGrid(cellsOf(grid), picture); });
+  if (battle) about(pictureFile, [&] { checkBattlePicture(picture); });
   std::string content;
   appendSize(content, picture);
   about(gridFile, [&] { appendRecord(content, grid); });
