@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/v_string.h"
 #include "platform/io/big_endian.h"
 #include "platform/io/data_error.h"
 #include "platform/io/files.h"
@@ -91,23 +92,12 @@ std::string gridText(const fs::path& file) {
   return text;
 }
 
-/// Every piece between separators, so a text without one is one piece, and an empty text one empty piece.
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  for (std::size_t at = 0;; ++at) {
-    const std::size_t end = std::min(text.find(separator, at), text.size());
-    pieces.emplace_back(text.substr(at, end - at));
-    if (end == text.size()) return pieces;
-    at = end;
-  }
-}
-
 using Grid = std::vector<std::vector<std::string>>;
 
 /// The rows and cells as the game splits them. A missing cell, or one that is no number, the game would take for 0.
 Grid cellsOf(const std::string& text) {
   Grid grid;
-  for (const std::string& line : split(text, '\n')) grid.push_back(split(line, ','));
+  for (const std::string& line : VString::split(text, "\n")) grid.push_back(VString::split(line, ","));
   for (std::size_t row = 0; row < grid.size(); ++row) {
     if (grid[row].size() != grid.front().size()) {
       throw DataError(fmt::format("its line {} has {} cells and its first line {}", row + 1, grid[row].size(),
