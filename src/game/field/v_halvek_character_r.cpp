@@ -43,7 +43,8 @@ void VHalvekCharacterR::setXy(VCoordinate place) { VBitmap::setXy(place - kFeet)
 
 void VHalvekCharacterR::setAction(int pose) {
   animation_.setRowIndex(pose);
-  // What is no pose selects the first, but would keep the frame of the pose before.
+  // What is no pose selects the first row but would keep the frame of the pose before, which that row may not have:
+  // it shows the first frame instead.
   if (action() != pose) animation_.currentframe = -1;
   stepAnimation(VAnimation::POSITIVE);
   mode_ = VAnimation::CIRCULATION;
