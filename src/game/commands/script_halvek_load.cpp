@@ -18,18 +18,20 @@ struct Step {
   std::function<void(std::string_view bytes)> read;
 };
 
-/// Loads one file after another. A file that fails ends the chain, with the bar where it was.
+/// Loads one file after another. The bar shows a file's step once the file has arrived, whether or not it can be read;
+/// a file that fails ends the chain there.
 struct Chain : std::enable_shared_from_this<Chain> {
   Chain(VScript& interpreter, Statement cause)
       : script(interpreter), statement(std::move(cause)), bar(addLoadingBar(*script.scriptLayer)) {}
 
   void loadFrom(std::size_t next) {
     if (next == steps.size()) return finish();
-    const auto goOn = [self = shared_from_this(), next] {
+    const auto read = [self = shared_from_this(), next](std::string_view bytes) {
       self->bar->setPer(self->steps[next].percent);
-      self->loadFrom(next + 1);
+      self->steps[next].read(bytes);
     };
-    loadFile(script, statement, {steps[next].path, steps[next].read, goOn});
+    const auto goOn = [self = shared_from_this(), next] { self->loadFrom(next + 1); };
+    loadFile(script, statement, {steps[next].path, read, goOn});
   }
 
   void finish() const {

@@ -43,7 +43,8 @@ void VHalvekCharacterR::setXy(VCoordinate place) { VBitmap::setXy(place - kFeet)
 
 void VHalvekCharacterR::setAction(int pose) {
   animation_.setRowIndex(pose);
-  // What is no pose selects the first, but would keep the frame of the pose before.
+  // What is no pose selects the first row but would keep the frame of the pose before, which that row may not have:
+  // it shows the first frame instead.
   if (action() != pose) animation_.currentframe = -1;
   stepAnimation(VAnimation::POSITIVE);
   mode_ = VAnimation::CIRCULATION;
@@ -68,8 +69,10 @@ void VHalvekCharacterR::move() {
     path->pop_front();
   }
 
-  const bool left = tagerCoordinate.x < here.x;
-  const bool up = tagerCoordinate.y < here.y;
+  // A target straight to the left or straight above counts as neither, and the step goes right and down; it would
+  // never arrive, but the field map starts every path at the node ahead, so that each step is diagonal.
+  const bool left = tagerCoordinate.x < here.x && tagerCoordinate.y != here.y;
+  const bool up = tagerCoordinate.y < here.y && tagerCoordinate.x != here.x;
   mode_ = VAnimation::POSITIVE;
   setXy(here + VCoordinate{left ? -kStride : kStride, up ? -kStride : kStride});
   animation_.setRowIndex(left ? (up ? MOVE_LEFT : MOVE_DOWN) : (up ? MOVE_UP : MOVE_RIGHT));
@@ -77,7 +80,7 @@ void VHalvekCharacterR::move() {
 
 void VHalvekCharacterR::arrive() {
   if (action() >= MOVE_DOWN && action() <= MOVE_RIGHT) animation_.setRowIndex(action() - MOVE_DOWN);
-  animation_.run(VAnimation::POSITIVE);
+  animation_.run(mode_);
   mode_ = VAnimation::CIRCULATION;
   path.reset();
   dispatchEvent(VEvent(VEvent::CHARACTER_MOVE_COMPLETE));

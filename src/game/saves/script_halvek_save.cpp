@@ -78,6 +78,7 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
   ++game.script.restores;
 
   restoreState(game, save);
+  // A field save drops a pending saved battle, from which the next battle would otherwise be rebuilt.
   game.sMapSaveXml = std::move(restart.battle);
   game.global.isreading = std::move(restart.labelArgument);
   game.script.putInFront({

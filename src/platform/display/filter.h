@@ -35,7 +35,8 @@ struct DropShadowFilter {
   bool operator==(const DropShadowFilter&) const = default;
 };
 
-/// A 3 x 3 kernel over the colours. Alpha is kept, and pixels beyond the edge take the edge's value.
+/// A 3 x 3 kernel over the colours. Alpha is kept; pixels beyond the object's bounds take the value of their edge,
+/// and transparent ones within them count as black.
 struct ConvolutionFilter {
   std::array<double, 9> kernel{};
 

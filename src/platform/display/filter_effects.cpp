@@ -36,7 +36,7 @@ void boxBlur(float* values, int count, std::ptrdiff_t stride, double window, std
   }
 }
 
-void apply(const DropShadowFilter& filter, BitmapData& picture, Size zoom) {
+void apply(const DropShadowFilter& filter, BitmapData& picture, Size zoom, const PixelRect& /*bounds*/) {
   const int width = picture.width();
   const int height = picture.height();
   const std::span<std::uint32_t> pixels = picture.pixels();
@@ -60,11 +60,11 @@ void apply(const DropShadowFilter& filter, BitmapData& picture, Size zoom) {
   }
 }
 
-void apply(const GlowFilter& filter, BitmapData& picture, Size zoom) {
-  apply(DropShadowFilter{0, 0, filter.colour, filter.alpha, filter.blur, filter.strength}, picture, zoom);
+void apply(const GlowFilter& filter, BitmapData& picture, Size zoom, const PixelRect& bounds) {
+  apply(DropShadowFilter{0, 0, filter.colour, filter.alpha, filter.blur, filter.strength}, picture, zoom, bounds);
 }
 
-void apply(const ColourMatrixFilter& filter, BitmapData& picture, Size /*zoom*/) {
+void apply(const ColourMatrixFilter& filter, BitmapData& picture, Size /*zoom*/, const PixelRect& /*bounds*/) {
   for (std::uint32_t& pixel : picture.pixels()) {
     if (pixel == 0) continue;
     const Argb colour = straight(pixel);
@@ -79,14 +79,20 @@ void apply(const ColourMatrixFilter& filter, BitmapData& picture, Size /*zoom*/)
   }
 }
 
-// The picture has a transparent margin, so the edge of what it shows is wherever nothing is.
-void apply(const ConvolutionFilter& filter, BitmapData& picture, Size zoom) {
+// Beyond the object's bounds a pixel takes the value of the nearest one within them. Inside, a pixel where nothing is
+// drawn counts as transparent black, so that the edges between the parts of the object stand out.
+void apply(const ConvolutionFilter& filter, BitmapData& picture, Size zoom, const PixelRect& bounds) {
   const int width = picture.width();
   const int height = picture.height();
+  const int left = std::max(bounds.x, 0);
+  const int top = std::max(bounds.y, 0);
+  const int right = std::min(bounds.x + bounds.width, width) - 1;
+  const int bottom = std::min(bounds.y + bounds.height, height) - 1;
+  if (left > right || top > bottom) return;
   std::vector<Argb> colours(picture.pixels().size());
   std::ranges::transform(picture.pixels(), colours.begin(), straight);
   const auto colourAt = [&](int x, int y) {
-    return colours[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+    return colours[static_cast<std::size_t>(std::clamp(y, top, bottom)) * width + std::clamp(x, left, right)];
   };
 
   const int across = std::max(1, static_cast<int>(std::lround(zoom.width)));
@@ -95,16 +101,13 @@ void apply(const ConvolutionFilter& filter, BitmapData& picture, Size zoom) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x, ++pixel) {
       if (*pixel == 0) continue;
-      const Argb centre = colourAt(x, y);
       std::array<double, 3> sums{};
       for (int tap = 0; tap < 9; ++tap) {
         const Argb near = colourAt(x + (tap % 3 - 1) * across, y + (tap / 3 - 1) * down);
-        for (int channel = 0; channel < 3; ++channel) {
-          sums[channel] += filter.kernel[tap] * channelOf(near ? near : centre, channel);
-        }
+        for (int channel = 0; channel < 3; ++channel) sums[channel] += filter.kernel[tap] * channelOf(near, channel);
       }
-      *pixel =
-          premultiplied((centre & opaque(0)) | asChannel(sums[0], 0) | asChannel(sums[1], 1) | asChannel(sums[2], 2));
+      *pixel = premultiplied((straight(*pixel) & opaque(0)) | asChannel(sums[0], 0) | asChannel(sums[1], 1) |
+                             asChannel(sums[2], 2));
     }
   }
 }
@@ -122,8 +125,8 @@ double filterReach(const Filter& filter) {
   return 0;
 }
 
-void applyFilter(const Filter& filter, BitmapData& picture, Size zoom) {
-  std::visit([&](const auto& settings) { apply(settings, picture, zoom); }, filter);
+void applyFilter(const Filter& filter, BitmapData& picture, Size zoom, const PixelRect& bounds) {
+  std::visit([&](const auto& settings) { apply(settings, picture, zoom, bounds); }, filter);
   picture.touch();
 }
 

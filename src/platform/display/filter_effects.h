@@ -11,7 +11,7 @@ bool hasEffect(const Filter& filter);
 /// How many stage pixels a filter reaches beyond what it is applied to.
 double filterReach(const Filter& filter);
 
-/// `zoom` is the size of a stage pixel in the picture's own.
-void applyFilter(const Filter& filter, BitmapData& picture, Size zoom);
+/// `zoom` is the size of a stage pixel in the picture's own, and `bounds` is where the object itself lies in it.
+void applyFilter(const Filter& filter, BitmapData& picture, Size zoom, const PixelRect& bounds);
 
 }  // namespace varnel

@@ -145,7 +145,12 @@ BitmapPtr Painter::renderLook(const DisplayObject& object, const Rect& region) c
     std::ranges::transform(look->pixels(), render(*object.mask(), maskMatrix(object))->pixels(), look->pixels().begin(),
                            [](std::uint32_t pixel, std::uint32_t mask) { return scaled(pixel, alphaOf(mask)); });
   }
-  for (const Filter& filter : object.filters) applyFilter(filter, *look, zoom_);
+  // Where the object itself lies in the picture, for a filter that looks for its edges.
+  const Rect placed = Matrix{1, 1, -region.x, -region.y}.after(matrix_).apply(object.bounds());
+  const Rect bounds = wholePixels(placed.intersected({0, 0, region.width, region.height}));
+  const PixelRect where{static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.width),
+                        static_cast<int>(bounds.height)};
+  for (const Filter& filter : object.filters) applyFilter(filter, *look, zoom_, where);
   return look;
 }
 

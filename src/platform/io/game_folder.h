@@ -25,7 +25,8 @@ class GameFolder {
   std::filesystem::path root_;
 };
 
-/// The text of a file's bytes: without a byte-order mark in front.
+/// The text of a file's bytes: without a byte-order mark in front, which editors may write and which would otherwise
+/// stick to the first word of the text.
 std::string_view withoutByteOrderMark(std::string_view bytes);
 
 }  // namespace varnel

@@ -40,5 +40,30 @@ TEST(Loading, AMissingOrDamagedFileHaltsAndIsNamed) {
   }
 }
 
+TEST(Loading, TheBarTakesAFilesStepWhenTheFileArrives) {
+  constexpr Rgb kFill = 0x666666;
+  constexpr Rgb kBox = 0x111111;
+  const struct {
+    std::string path;
+    bool missing;
+    int percent;
+  } cases[]{
+      {"images/spc.vimg", false, 50},
+      {"initialization/Skill.wdr", false, 60},
+      {"initialization/Skill.wdr", true, 50},
+  };
+  for (const auto& [path, missing, percent] : cases) {
+    GameFiles files = testAssets();
+    files.at(path).resize(files.at(path).size() / 2);
+    if (missing) files.erase(path);
+    TestGame game(kLoadAssets, {files});
+    game.frames(5);
+    game.takeErrors();
+    const int fillEnd = 204 + 396 * percent / 100;
+    EXPECT_EQ(game.pixel(fillEnd - 3, 242), kFill) << path;
+    EXPECT_EQ(game.pixel(fillEnd + 3, 242), kBox) << path;
+  }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -56,6 +56,36 @@ TEST(Walker, ShowsEachPoseFromItsSheet) {
   }
 }
 
+TEST(Walker, KeepsAHeldPoseWhenItArrivesWhereItStands) {
+  for (const auto& [poses, frame] : {std::pair(1, 0xA01), {2, 0xA02}}) {
+    FieldGame game(fieldScene(kHero), {{{"images/r0.vimg", numberedSheet(0xA00)}}});
+    for (int pose = 0; pose < poses; ++pose) game.run("HalvekRCharacter.changeAction(1,4)");
+    game.run("HalvekRCharacter.moveTo(1,1,10,10)");
+    game.ticks(3);
+    EXPECT_EQ(game.walker(1).action(), VHalvekCharacterR::DOWN);
+    EXPECT_EQ(game.walker(1).bitmapData->pixel(0, 0) & 0xFFF, frame) << poses;
+  }
+}
+
+TEST(Walker, StepsRightAndDownUnlessItsTargetLiesLeftOrAboveOnBothAxes) {
+  using enum VHalvekCharacterR::Pose;
+  const struct {
+    VCoordinate node, step;
+    int row;
+  } cases[]{
+      {{9, 9}, {-4, -4}, MOVE_LEFT},  {{9, 11}, {-4, 4}, MOVE_DOWN},  {{11, 9}, {4, -4}, MOVE_UP},
+      {{11, 11}, {4, 4}, MOVE_RIGHT}, {{8, 10}, {4, 4}, MOVE_RIGHT},  {{10, 8}, {4, 4}, MOVE_RIGHT},
+      {{12, 10}, {4, 4}, MOVE_RIGHT}, {{10, 12}, {4, 4}, MOVE_RIGHT},
+  };
+  for (const auto& [node, step, row] : cases) {
+    FieldGame game(fieldScene(kHero));
+    game.walker(1).path.emplace({node});
+    game.ticks(1);
+    EXPECT_EQ(game.walker(1).xy(), (VCoordinate{240, 240} + step)) << node.toString();
+    EXPECT_EQ(game.walker(1).action(), row) << node.toString();
+  }
+}
+
 TEST(Walker, WithoutASheetIsReportedOnceAndStillWalks) {
   FieldGame game(fieldScene(kHero + kHero) + "HalvekRCharacter.moveTo(1,1,12,12);" + kDone,
                  {{{"images/r1.vimg", deflated("")}}});

@@ -127,6 +127,19 @@ TEST(Compositor, AReliefLightsOneSideOfAnEdgeAndShadesTheOther) {
   EXPECT_EQ(scene.at(20, 15), 0x303030);
 }
 
+TEST(Compositor, AReliefTakesAGapWithinItsObjectAsBlackAndWhatLiesBeyondAsTheEdge) {
+  for (const int zoom : {1, 3}) {
+    Scene scene(800 * zoom, 480 * zoom);
+    const auto layer = scene.stage->add<Container>();
+    layer->moveTo({10, 10});
+    addBox(*layer, {0, 0, 20, 20}, kWhite);
+    addBox(*layer, {30, 0, 20, 20}, kWhite);
+    layer->filters = {kRelief};
+    for (const auto& [x, expected] : {std::pair(28, kWhite), {29, kBlack}, {40, kWhite}, {59, kWhite}})
+      EXPECT_EQ(scene.at(x * zoom, 15 * zoom), expected) << x << " x" << zoom;
+  }
+}
+
 TEST(Compositor, DrawsAgainAfterEveryKindOfChangeAndOnlyThen) {
   Scene scene;
   const auto layer = addBox(*scene.stage, {10, 10, 50, 50});
