@@ -80,6 +80,7 @@ WalkerPtr VHalvekRMap::getCharacterR(int index) const {
 }
 
 void VHalvekRMap::addCharacter(const Statement& statement) {
+  game.checkOfficer(statement, std::to_string(statement.integer(1)));
   const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
                                                               statement.integer(5) == 1);
   walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;

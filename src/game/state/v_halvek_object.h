@@ -78,6 +78,8 @@ class VHalvekObject {
 
   /// The first member of the party with that index, or null.
   MemberPtr findMember(int index) const;
+  /// Reports an officer whom the officer table lacks, once for each number. The statement goes on all the same.
+  void checkOfficer(const Statement& statement, const std::string& number);
   /// Hands out the next item id.
   int itemObjectId();
   /// Puts a new piece of equipment into the inventory.

@@ -31,6 +31,8 @@ TEST(FieldBlock, TakesItsSectionsInAnyOrderAndSubstitutesOnlyTheInitialization) 
   EXPECT_EQ(game.var("old"), "null");
   EXPECT_EQ(game.var("stray"), "null");
   EXPECT_TRUE(game.state().storyCtrl);
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0")));
 }
 
 TEST(FieldBlock, WithoutItsEndIsReported) {
