@@ -68,6 +68,8 @@ class VHalvekObject {
   std::optional<XmlElement> sMapSaveXml;
   /// The indexes of the officers chosen for the next battle.
   std::vector<int> perWarList;
+  /// The player chose them, in the sortie window, rather than the script.
+  bool perWarListChosen = false;
 
   std::vector<MemberPtr> memberList;
   ItemsList itemsList;
