@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ class VScript {
   Flow halt(const Statement& statement, std::string_view reason) const;
   /// Writes "error: <file>: <statement>: <reason>", and lets the script go on.
   Flow skip(const Statement& statement, std::string_view reason) const;
+  /// The same, for a fault that may be met again and again, every frame or at every call: only the first report about
+  /// `subject` (an officer, a function...) is written in a game. Without a subject, the first of each line.
+  Flow skipOnce(const Statement& statement, std::string_view reason, std::string_view subject = {});
   /// Halts for a file that cannot be loaded, and names the file on the screen as well.
   void haltOnFile(const Statement& statement, std::string_view path, std::string_view reason);
 
@@ -94,6 +98,7 @@ class VScript {
     bool stopped = false;
   };
 
+  std::string errorLine(const Statement& statement, std::string_view reason) const;
   /// Goes back to the files below for as long as the current one has ended.
   std::optional<std::string> nextStatement();
   /// Why the script must be stopped before this statement, if it has run away.
@@ -108,6 +113,8 @@ class VScript {
   /// How many resumes are running inside one another.
   int depth_ = 0;
   Run run_;
+  /// What `skipOnce` has reported.
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace varnel

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "support/test_assets.h"
+#include "support/story_game.h"
 
 namespace varnel {
 namespace {
@@ -18,7 +18,8 @@ TEST(BadInput, ALoopThatFillsALayerOrAListIsHaltedEarly) {
 
 TEST(BadInput, ALoopThatNestsLayersOrRecruitsGetsOneErrorLine) {
   for (const char* statement : {"Layer.add(a,a,0,0)", "HalvekMember.add(1)"}) {
-    TestGame game(fmt::format("Layer.add(-,a,0,0);Mark.again;{};Mark.goto(again);", statement));
+    // The officer is in the tables, so that only the crowd is reported.
+    StoryGame game(fmt::format("Layer.add(-,a,0,0);Mark.again;{};Mark.goto(again);", statement));
     EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(statement)));
   }
 }

@@ -94,7 +94,6 @@ TEST(IfBlocks, TakeTheFirstBranchThatHolds) {
 TEST(IfBlocks, AreFoundBySubstringsAndResolvedInOneStep) {
   expectTrails({
       {"if(1==2);Call.log(a);endif;Call.log(b);", "b"},
-      {"if(1==2);Call.log(a);Call.log(b);", ""},
       {"if(1==2);if(1==1);Call.log(a);else;Call.log(b);endif;else;Call.log(c);endif;Call.log(d);", "cd"},
       {"if(1==1);Var.set(n,1);if(@n==1);if(1==2);else;Call.log(a);endif;endif;else;Call.log(b);endif;", "a"},
       {"if(1==1);Var.set(n,1);elseif(@n==1);Call.log(a);endif;Call.log(b);", "b"},
@@ -104,6 +103,23 @@ TEST(IfBlocks, AreFoundBySubstringsAndResolvedInOneStep) {
       {"HalvekTalk.set(cliff);Call.log(a);endif;Call.log(b);", "b"},
       {"Call.log(if);Call.log(function);", "iffunction"},
   });
+}
+
+TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
+  struct Case {
+    std::string_view statements;
+    std::string_view opening;
+    std::string_view trail;
+  };
+  for (const auto& [statements, opening, trail] : {
+           Case{"if(1==2);Call.log(a);Call.log(b);", "if(1==2)", ""},
+           {"HalvekTalk.set(1,0,a cliff);Call.log(a);", "HalvekTalk.set(1,0,a cliff)", ""},
+           {"function f();if(1==1);Call.log(a);endfunction;Call.f();Call.f();", "if(1==1)", "aa"},
+       }) {
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail) << statements;
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf", opening, "no endif")) << statements;
+  }
 }
 
 TEST(Functions, RunInFrontOfWhatIsPending) {

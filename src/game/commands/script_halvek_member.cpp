@@ -28,6 +28,7 @@ long long averageLevel(const std::vector<MemberPtr>& party) {
 }
 
 Flow add(VHalvekObject& game, const Statement& statement) {
+  game.checkOfficer(statement, statement.argument(0));
   const int level = std::max(1, static_cast<int>(averageLevel(game.memberList) + statement.integer(1)));
   game.memberList.push_back(std::make_shared<VHalvekMember>(game.tables, statement.argument(0), level));
   return haltIfCrowded(game.script, statement, game.memberList.size());

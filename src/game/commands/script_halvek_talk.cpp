@@ -7,6 +7,7 @@ namespace varnel {
 namespace {
 
 Flow setTalk(VHalvekObject& game, const Statement& statement) {
+  game.checkOfficer(statement, statement.argument(0));
   const int delayMs = statement.has(3) ? statement.integer(3) : toInteger(VTextField::kTypingDelayMs);
   SpeechBox::show(game, statement.argument(0), VString::withLineBreaks(statement.argument(2)),
                   game.script.isFast() ? delayMs / 2 : delayMs);

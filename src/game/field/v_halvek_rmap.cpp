@@ -80,6 +80,7 @@ WalkerPtr VHalvekRMap::getCharacterR(int index) const {
 }
 
 void VHalvekRMap::addCharacter(const Statement& statement) {
+  game.checkOfficer(statement, std::to_string(statement.integer(1)));
   const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
                                                               statement.integer(5) == 1);
   walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;
@@ -95,7 +96,9 @@ void VHalvekRMap::removeCharacter(int index) {
   walker->removeFromParent();
 }
 
-void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node) { triggers_.push_back({std::move(walker), node}); }
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, std::string source) {
+  triggers_.push_back({std::move(walker), node, std::move(source)});
+}
 
 void VHalvekRMap::sendTo(VHalvekCharacterR& walker, VCoordinate node) {
   // A position that has wrapped around may lie off the nodes, and no diagonal leads on from there.
@@ -145,8 +148,12 @@ void VHalvekRMap::loopListCheck() {
       triggers_, [](const PositionTrigger& trigger) { return trigger.walker->xy() == trigger.node * kNodeSpacing; });
   const bool heldBefore = std::exchange(triggerHolds_, holding != triggers_.end());
   if (!triggerHolds_ || heldBefore) return;
-  ScriptFunction::call(game.script, fmt::format("Call.characterAt_{}_{}_{}();", holding->walker->index, holding->node.x,
-                                                holding->node.y));
+  const std::string hook =
+      fmt::format("characterAt_{}_{}_{}", holding->walker->index, holding->node.x, holding->node.y);
+  // The script goes on without it, as ever; the walker may come back many times.
+  if (!game.script.scriptArray.funList.find(hook))
+    game.script.skipOnce(Statement(holding->source), "the scene has no function " + hook, hook);
+  ScriptFunction::call(game.script, "Call." + hook + "();");
 }
 
 bool VHalvekRMap::isUnderPointer(const VHalvekCharacterR& walker) const {

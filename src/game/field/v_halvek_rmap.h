@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/display/v_sprite.h"
@@ -33,8 +34,8 @@ class VHalvekRMap : public VSprite {
   /// The arguments are the hero flag, the officer, the pose, the node and the wander flag.
   void addCharacter(const Statement& statement);
   void removeCharacter(int index);
-  /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node.
-  void watch(WalkerPtr walker, VCoordinate node);
+  /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node. `source` is the statement that asks.
+  void watch(WalkerPtr walker, VCoordinate node, std::string source);
   /// Gives the walker the route to a node, from the one that it is heading for.
   void sendTo(VHalvekCharacterR& walker, VCoordinate node);
 
@@ -49,6 +50,7 @@ class VHalvekRMap : public VSprite {
   struct PositionTrigger {
     WalkerPtr walker;
     VCoordinate node;
+    std::string source;
   };
 
   void onFrame();

@@ -29,9 +29,9 @@ BitmapPtr Pictures::sheet(const List& list, int number) {
   return missing(fmt::format("images/{}.vimg", files.at(&list)), std::to_string(number));
 }
 
-BitmapPtr Pictures::face(int number) const { return entryOf(charaFaceList, number); }
+BitmapPtr Pictures::face(int number) { return sheet(charaFaceList, number); }
 
-BitmapPtr Pictures::faceOrBlack(int number) const {
+BitmapPtr Pictures::faceOrBlack(int number) {
   const BitmapPtr picture = face(number);
   return picture ? picture : BitmapData::solid(kBlackFaceSize, kBlackFaceSize, 0x000000);
 }

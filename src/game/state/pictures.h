@@ -34,10 +34,9 @@ class Pictures {
 
   /// `list` is one of the sheet lists above.
   BitmapPtr sheet(const List& list, int number);
-  /// A face that the list lacks is no fault, and is not reported.
-  BitmapPtr face(int number) const;
+  BitmapPtr face(int number);
   /// The face, or a black square in its place.
-  BitmapPtr faceOrBlack(int number) const;
+  BitmapPtr faceOrBlack(int number);
   /// Here and below, an empty name asks for no picture and is not reported.
   BitmapPtr meff(std::string_view name);
   BitmapPtr item(std::string_view name);

@@ -18,6 +18,11 @@ MemberPtr VHalvekObject::findMember(int index) const {
   return found == memberList.end() ? nullptr : *found;
 }
 
+void VHalvekObject::checkOfficer(const Statement& statement, const std::string& number) {
+  const std::string entry = "peo" + number;
+  if (!tables.chara.find(number)) script.skipOnce(statement, "the officer table has no entry " + entry, entry);
+}
+
 int VHalvekObject::itemObjectId() {
   constexpr std::string_view kCounter = "HalvekItemObjectId";
   const int last = script.scriptArray.varList.contains(kCounter) ? toInteger(script.variable(kCounter)) : 1;

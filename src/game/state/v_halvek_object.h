@@ -68,6 +68,8 @@ class VHalvekObject {
   std::optional<XmlElement> sMapSaveXml;
   /// The indexes of the officers chosen for the next battle.
   std::vector<int> perWarList;
+  /// The player chose them, in the sortie window, rather than the script.
+  bool perWarListChosen = false;
 
   std::vector<MemberPtr> memberList;
   ItemsList itemsList;
@@ -78,6 +80,8 @@ class VHalvekObject {
 
   /// The first member of the party with that index, or null.
   MemberPtr findMember(int index) const;
+  /// Reports an officer whom the officer table lacks, once for each number. The statement goes on all the same.
+  void checkOfficer(const Statement& statement, const std::string& number);
   /// Hands out the next item id.
   int itemObjectId();
   /// Puts a new piece of equipment into the inventory.

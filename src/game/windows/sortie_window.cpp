@@ -80,6 +80,7 @@ void VHalvekWindow::preWar(const std::string& path) {
   };
   addButton(*this, button("出战"), kSortieButton, [this, strip, path] {
     game.perWarList = strip->selectWarList();
+    game.perWarListChosen = true;
     game.script.runNested("the sortie window", fmt::format("Layer.clear(-);Load.script({});", path));
   });
   addButton(*this, button("返回"), kBackButton, [this] { close(); });

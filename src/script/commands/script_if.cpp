@@ -64,6 +64,7 @@ Flow ScriptIF::getIF(VScript& script, const Statement& statement) {
   bool active = checkCondition(script, statement.argumentText);
   bool done = false;
   int nesting = 0;
+  bool ended = false;
   std::vector<std::string> kept;
 
   while (!script.lineList.empty()) {
@@ -76,12 +77,15 @@ Flow ScriptIF::getIF(VScript& script, const Statement& statement) {
                checkCondition(script, ScriptVarlable::getVarlable(script, Statement(line).argumentText));
       continue;
     } else if (VString::contains(line, "endif")) {
+      ended = true;
       break;
     } else if (VString::contains(line, "if")) {
       nesting = 1;
     }
     if (active && !done) kept.push_back(std::move(line));
   }
+  // A block in a function's body is met at every call.
+  if (!ended) script.skipOnce(statement, "the block has no endif, so it takes in the rest of the file");
   script.putInFront(kept);
   return Flow::Continue;
 }

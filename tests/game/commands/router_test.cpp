@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/sample_files.h"
@@ -6,6 +7,7 @@
 namespace varnel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -21,6 +23,17 @@ TEST(Router, WhatItCannotDoIsReported) {
     TestGame game(std::string(statement) + ";Var.set(done,1);");
     EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr(statement)));
     EXPECT_EQ(game.var("done") == "1", goesOn) << statement;
+  }
+}
+
+TEST(Officers, ThatTheTableLacksAreReportedOnceForEachNumber) {
+  for (const char* command : {"HalvekMember.add({})", "HalvekTalk.set({},0,a)", "HalvekRCharacter.add(0,{},0,4,4)"}) {
+    StoryGame game(fieldScene(""));
+    // Each speech box takes the place of the one before.
+    for (const int officer : {99, 99, 98}) game.run(fmt::format(fmt::runtime(command), officer));
+    EXPECT_THAT(game.takeErrors(),
+                ElementsAre(AllOf(HasSubstr(fmt::format(fmt::runtime(command), 99)), HasSubstr("no entry peo99")),
+                            HasSubstr("no entry peo98")));
   }
 }
 

@@ -5,6 +5,7 @@
 namespace varnel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -31,6 +32,8 @@ TEST(FieldBlock, TakesItsSectionsInAnyOrderAndSubstitutesOnlyTheInitialization) 
   EXPECT_EQ(game.var("old"), "null");
   EXPECT_EQ(game.var("stray"), "null");
   EXPECT_TRUE(game.state().storyCtrl);
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0")));
 }
 
 TEST(FieldBlock, WithoutItsEndIsReported) {
@@ -170,6 +173,18 @@ TEST(PositionTrigger, FiresOnceOnEachArrivalAndOnlyTheFirstThatHolds) {
     game.arrivalOf(1);
   }
   EXPECT_EQ(game.var("log"), "abbanull");
+}
+
+TEST(PositionTrigger, WithoutItsHookIsReportedOnceAndATapWithoutOneIsNot) {
+  FieldGame game(fieldScene(kHero, "", "HalvekRCharacter.atCoordinate(1,10,10);"));
+  game.ticks(1);
+  for (const Point tap : {Point{336, 336}, Point{240, 240}, kOnHero}) {
+    game.tap(tap);
+    game.arrivalOf(1);
+  }
+  EXPECT_EQ(game.nodeOf(1), (VCoordinate{10, 10}));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekRCharacter.atCoordinate(1,10,10)"),
+                                                   HasSubstr("the scene has no function characterAt_1_10_10"))));
 }
 
 TEST(SideMenu, AsksBeforeClosingTheGame) {

@@ -3,7 +3,9 @@
 namespace varnel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 const std::string kParty = "HalvekMember.add(1);HalvekMember.add(2);HalvekMember.add(3);HalvekMember.preWar(2);";
 const std::string kSortie = "HalvekWindow.preWar(script/war.vf);";
@@ -18,6 +20,30 @@ TEST(Sortie, ObligatoryOfficersLeadAndTheOthersFollowAsTheyWereChosen) {
   EXPECT_THAT(game.texts(), ElementsAre());
   EXPECT_TRUE(game.runUntil("war", "begun"));
   EXPECT_EQ(game.timesResumed(), 1);
+}
+
+TEST(Sortie, ThePlayerMaySendFewerOfficersThanTheBattleHasPlacesForButTheScriptMayNot) {
+  const std::string battle =
+      "HalvekSMap.start(1);initialization.start;addMap(maps,battle);HalvekSCharacter.addOur(0,3,2,2,1);"
+      "HalvekSCharacter.addOur(1,3,2,4,1);HalvekSCharacter.addEnemy(21,1,1,12,2,1,2);initialization.end;"
+      "HalvekSMap.end();Var.set(war,begun);";
+  for (const bool byPlayer : {true, false}) {
+    WindowGame game(kParty + (byPlayer ? kSortie : "Load.script(script/war.vf);"),
+                    {.files = {{"script/war.vf", battle}}});
+    if (byPlayer) {
+      game.tapText("乙");
+      game.tapText("出战");
+    }
+    ASSERT_TRUE(game.runUntil("war", "begun"));
+    EXPECT_EQ(game.battle().ourlist.size(), 1);
+    const std::vector<std::string> errors = game.takeErrors();
+    if (byPlayer) {
+      EXPECT_THAT(errors, ElementsAre());
+    } else {
+      EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("HalvekSCharacter.addOur(1,3,2,4,1)"),
+                                            HasSubstr("position 1 lies beyond the sortie list"))));
+    }
+  }
 }
 
 TEST(Sortie, ItsButtonsAndRowsStillWorkAfterAnotherWindowWasShown) {

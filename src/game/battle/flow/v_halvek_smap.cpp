@@ -24,8 +24,10 @@ void endRunningBattle(VHalvekObject& game) {
   const auto running = game.sMap.lock();
   if (!running) return;
   std::vector<int> sortie = std::move(game.perWarList);
+  const bool chosen = game.perWarListChosen;
   running->removeFromParent();
   game.perWarList = std::move(sortie);
+  game.perWarListChosen = chosen;
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ void VHalvekSMap::setMap(MapFile file) {
 
 void VHalvekSMap::setMenu() {
   game.perWarList.clear();
+  game.perWarListChosen = false;
   frameRate_ = add<FrameRateLabel>();
   battle::VHalvekCtrlMenuLayer::addMenu(*this);
   menuLayer->x = kMenuLayerX;
@@ -102,6 +105,7 @@ void VHalvekSMap::die() {
     game.sMap.reset();
     game.charaSNow = nullptr;
     game.perWarList.clear();
+    game.perWarListChosen = false;
 
     input_.stop();
     runSChara = nullptr;

@@ -3,8 +3,11 @@
 #include <iterator>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "game/battle/flow/battle_operations.h"
 #include "game/battle/flow/saved_battle.h"
+#include "game/battle/rules/v_halvek_star_s.h"
 #include "game/battle/view/v_halvek_smap_draw.h"
 #include "script/commands/script_function.h"
 
@@ -56,7 +59,14 @@ Flow VHalvekSMapScript::addMap(const Statement& statement) {
 
 void VHalvekSMapScript::addOurCharacter(const Statement& statement) {
   const int position = statement.integer(0);
-  if (position < 0 || position >= std::ssize(game_.perWarList)) return;
+  if (position < 0 || position >= std::ssize(game_.perWarList)) {
+    // The player may send fewer officers than the battle has places for; a script may not.
+    if (!game_.perWarListChosen) {
+      game_.script.skip(statement, fmt::format("position {} lies beyond the sortie list, which holds {}", position,
+                                               game_.perWarList.size()));
+    }
+    return;
+  }
   MemberPtr officer = game_.findMember(game_.perWarList[position]);
   if (!officer) return;
   levelSum_ += officer->lv;
@@ -78,11 +88,16 @@ void VHalvekSMapScript::addOtherCharacter(const Statement& statement, Belong sid
 /// From `firstArgument` on, the statement gives the direction, the tile, and "0" for a hidden unit.
 void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, const Statement& statement,
                               std::size_t firstArgument) {
+  const VCoordinate tile = statement.coordinate(firstArgument + 1);
+  if (battle_.sStarQuery && !battle_.sStarQuery->contains(tile)) {
+    game_.script.skip(statement, fmt::format("tile {} lies outside the map, which is {} by {} tiles", tile.toString(),
+                                             battle_.sStarQuery->width(), battle_.sStarQuery->height()));
+  }
   officer->refill();
   const Heading heading = headingOf(statement.integer(firstArgument));
   const auto unit = std::make_shared<VHalvekCharacterS>(game_, std::move(officer), side, heading, command);
   unit->visible = statement.argument(firstArgument + 3) != "0";
-  battle_.addUnit(unit, statement.coordinate(firstArgument + 1) * kTileSize);
+  battle_.addUnit(unit, tile * kTileSize);
 }
 
 std::optional<FunctionRecord> VHalvekSMapScript::setFunction(const Statement& header) {

@@ -9,6 +9,10 @@
 namespace varnel {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr VCoordinate kHero{3, 3};
 constexpr VCoordinate kFoe{4, 3};
 const std::string kHeroAlone = "HalvekSCharacter.addOur(0,3,3,3);";
@@ -25,6 +29,17 @@ struct EvenBattle : BattleGame {
 
   void weaken(int officer) { run(fmt::format("HalvekSCharacter.change({},hp,-999);", officer)); }
 };
+
+TEST(BattleSetUp, AUnitOutsideTheGridIsReportedAndPlacedAllTheSame) {
+  for (const std::string unit : {"HalvekSCharacter.addOur(1,3,16,3)", "HalvekSCharacter.addEnemy(21,1,1,3,10,1,2)",
+                                 "HalvekSCharacter.addFriend(4,1,1,-1,0,1,2)"}) {
+    BattleGame game(BattleScript{kHeroAlone + kFarFoe + unit + ";"});
+    ASSERT_TRUE(game.awaitRound(1)) << unit;
+    EXPECT_EQ(game.battle()->units().size(), 3) << unit;
+    EXPECT_THAT(game.takeErrors(),
+                ElementsAre(AllOf(HasSubstr(unit), HasSubstr("lies outside the map, which is 16 by 10 tiles"))));
+  }
+}
 
 TEST(Battle, IsWonByTapsAlone) {
   EvenBattle game({kHeroAlone + "HalvekSCharacter.addEnemy(21,1,1,7,3,1,2);"});
