@@ -52,9 +52,11 @@ bool wouldEnd(double distance, double step) {
   return step > 0 && std::abs(distance) / step < kTicksInADay;
 }
 
-Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement) {
+Flow startFade(VScript& script, const Statement& statement,
+               const std::function<std::shared_ptr<DisplayObject>()>& find) {
   const std::string& mode = statement.argument(1);
   if (mode != "fadeIn" && mode != "fadeOut" && mode != "fadeTo") return script.halt(statement, "no such transition");
+  const std::shared_ptr<DisplayObject> object = find();
   if (!object) return Flow::Continue;
 
   const double step = statement.number(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +61,10 @@ Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, cons
 
 /// Gives the object, if there is one, the preset in the statement's second argument.
 Flow setPresetFilter(DisplayObject* object, const Statement& statement);
-/// Starts the fade "(name,mode,step,target)" on the object, if there is one.
-Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement);
+/// Starts the fade "(name,mode,step,target)" on the object that `find` gives, if there is one. An unknown mode halts
+/// before `find` is asked, so that the statement has one error line.
+Flow startFade(VScript& script, const Statement& statement,
+               const std::function<std::shared_ptr<DisplayObject>()>& find);
 /// Whether so many steps would cover the distance within anybody's patience.
 bool wouldEnd(double distance, double step);
 

@@ -38,7 +38,7 @@ Flow changeData(VScript& script, const Statement& statement) {
 }
 
 Flow transition(VScript& script, const Statement& statement) {
-  return startFade(script, enteredImage(script, statement), statement);
+  return startFade(script, statement, [&] { return enteredImage(script, statement); });
 }
 
 Flow moveTo(VScript& script, const Statement& statement) {
