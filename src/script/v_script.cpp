@@ -171,10 +171,19 @@ void VScript::setVariable(std::string_view name, std::optional<std::string> valu
   }
 }
 
-Flow VScript::skip(const Statement& statement, std::string_view reason) const {
+std::string VScript::errorLine(const Statement& statement, std::string_view reason) const {
   const std::string_view quoted = std::string_view(statement.text).substr(0, kQuotedLength);
-  global.log.error(
-      fmt::format("{}: {}{}: {}", fileName_, quoted, quoted.size() < statement.text.size() ? "..." : "", reason));
+  return fmt::format("{}: {}{}: {}", fileName_, quoted, quoted.size() < statement.text.size() ? "..." : "", reason);
+}
+
+Flow VScript::skip(const Statement& statement, std::string_view reason) const {
+  global.log.error(errorLine(statement, reason));
+  return Flow::Continue;
+}
+
+Flow VScript::skipOnce(const Statement& statement, std::string_view reason) {
+  const auto [line, isNew] = written_.insert(errorLine(statement, reason));
+  if (isNew) global.log.error(*line);
   return Flow::Continue;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ class VScript {
   Flow halt(const Statement& statement, std::string_view reason) const;
   /// Writes "error: <file>: <statement>: <reason>", and lets the script go on.
   Flow skip(const Statement& statement, std::string_view reason) const;
+  /// As `skip`, but a line is written only the first time, for a fault that a loop would repeat.
+  Flow skipOnce(const Statement& statement, std::string_view reason);
   /// Halts for a file that cannot be loaded, and names the file on the screen as well.
   void haltOnFile(const Statement& statement, std::string_view path, std::string_view reason);
 
@@ -99,6 +102,7 @@ class VScript {
   /// Why the script must be stopped before this statement, if it has run away.
   std::optional<std::string_view> runaway(const Statement& statement) const;
   Flow dispatch(const Statement& statement);
+  std::string errorLine(const Statement& statement, std::string_view reason) const;
 
   GameRouter& router_;
   std::string fileName_;
@@ -108,6 +112,8 @@ class VScript {
   /// How many resumes are running inside one another.
   int depth_ = 0;
   Run run_;
+  /// The lines that `skipOnce` has written.
+  std::set<std::string> written_;
 };
 
 }  // namespace varnel
