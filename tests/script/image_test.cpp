@@ -9,18 +9,19 @@ TEST(Img, ShowsALoadedPictureOrAnExportAtTheGivenSize) {
     std::string statements;
     double width, height;
     Rgb colour;
+    std::string reported = "";
   };
-  for (const auto& [statements, width, height, colour] : {
+  for (const auto& [statements, width, height, colour, reported] : {
            Case{"Img.add(-,i,red,10,10)", 40, 20, kRed},
            Case{"Img.add(-,i,red,10,10,80)", 80, 20, kRed},
            Case{"Img.add(-,i,red,10,10,,50)", 0, 50, kBlack},
            Case{"Img.add(-,i,red,10,10,8,9,0.2)", 8, 9, 0x330000},
            Case{"Img.add(-,i,blue,10,10,8,9,1,pack)", 8, 9, kBlue},
-           Case{"Img.add(-,i,red,10,10,8,9,1,pack)", 0, 0, kBlack},
-           Case{"Img.add(-,i,blue,10,10)", 0, 0, kBlack},
+           Case{"Img.add(-,i,red,10,10,8,9,1,pack)", 0, 0, kBlack, "the pack pack has no picture red"},
+           Case{"Img.add(-,i,blue,10,10)", 0, 0, kBlack, "no picture blue is loaded"},
            Case{"Img.add(-,i,red,10,10,80,20);Img.changeData(i,green)", 40, 20, kGreen},
            Case{"Img.add(-,i,red,10,10);Img.changeData(i,blue,60,15,pack)", 60, 15, kBlue},
-           Case{"Img.add(-,i,red,10,10);Img.changeData(i,missing)", 0, 0, kBlack},
+           Case{"Img.add(-,i,red,10,10);Img.changeData(i,missing)", 0, 0, kBlack, "no picture missing is loaded"},
            Case{"Img.add(-,i,red,10,10);Load.img(red,green.png)", 40, 20, kRed},
            Case{"Img.add(-,j,red,0,0);Img.remove(j);Img.add(-,i,red,10,10)", 40, 20, kRed},
        }) {
@@ -31,7 +32,37 @@ TEST(Img, ShowsALoadedPictureOrAnExportAtTheGivenSize) {
     EXPECT_DOUBLE_EQ(image->height(), height);
     EXPECT_EQ(game.pixel(12, 12), colour);
     EXPECT_EQ(game.pixel(8, 12), kBlack);
+    if (!reported.empty()) {
+      EXPECT_THAT(game.takeErrors(), oneErrorWith(reported));
+    }
   }
+}
+
+TEST(Pictures, ThoseNamedButNotThereAreReportedOnceAndTheScriptGoesOn) {
+  struct Case {
+    std::string statement;
+    std::string reason;
+  };
+  for (const auto& [statement, reason] : {
+           Case{"Img.add(-,j,nosuchpic,0,0)", "no picture nosuchpic is loaded"},
+           Case{"Img.add(-,j,,0,0)", "no picture is named"},
+           Case{"Img.add(-,j,blue,0,0,9,9,1,nopack)", "no pack nopack is loaded"},
+           Case{"Img.changeData(i,red,9,9,pack)", "the pack pack has no picture red"},
+           Case{"Button.add(-,b,go,0,0,nosuchpic,,)", "no picture nosuchpic is loaded"},
+           Case{"Button.add(-,b,go,0,0,red,grey,grey)", "no picture grey is loaded"},
+           Case{"Button.add(-,b,go,0,0,blue,red,,#ffffff,pack)", "the pack pack has no picture red"},
+           Case{"Animation.add(-,m,red,1,1,1,0,0,pack)", "the pack pack has no picture red"},
+       }) {
+    PictureGame game("Img.add(-,i,red,0,0);function twice();" + statement +
+                     ";endfunction;Call.twice();Call.twice();Call.log(a);");
+    EXPECT_EQ(game.trail(), "a") << statement;
+    EXPECT_THAT(game.takeErrors(), oneErrorWith(statement, reason));
+  }
+}
+
+TEST(Pictures, AnImageThatIsNotEnteredIsCalledSo) {
+  PictureGame game("Img.changeData(ghost,red);");
+  EXPECT_THAT(game.takeErrors(), oneErrorWith("Img.changeData(ghost,red)", "no such image"));
 }
 
 TEST(Img, ANameUsedAgainLeavesTheEarlierImageShown) {

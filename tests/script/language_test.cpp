@@ -155,8 +155,9 @@ TEST(Marks, JumpWithinTheFileAsItWasLoaded) {
 TEST(Halts, AreReportedWithTheFileAndTheStatement) {
   for (const std::string statement :
        {"var.set(a,1)", "Var.get(a)", "Var.set", "Mark.goto(nowhere)", "function f()", "Load.sound(a)", "Load.img(a)",
-        "Wait.long()", "Layer.spin(-)", "Layer.transition(-,fadein,1)", "Img.spin(a)", "Animation.spin(a)",
-        "Text.spin(a)", "Button.spin(a)", "Radio.spin(a)", "ComboBox.spin(a)"}) {
+        "Wait.long()", "Layer.spin(-)", "Layer.transition(-,fadein,1)", "Layer.transition(ghost,fadeOUT,1)",
+        "Img.spin(a)", "Img.transition(ghost,fadeOUT,1)", "Animation.spin(a)", "Text.spin(a)", "Button.spin(a)",
+        "Radio.spin(a)", "ComboBox.spin(a)"}) {
     TrailGame game("Call.log(a);" + statement + ";Call.log(b);");
     game.frames(3);
     EXPECT_EQ(game.trail(), "a") << statement;

@@ -122,6 +122,20 @@ TEST(Display, WhatCannotBeDoneIsReportedAndTheScriptGoesOn) {
   }
 }
 
+TEST(Display, AnAddToACrowdedLayerHaltsForGood) {
+  for (const std::string statement :
+       {"Layer.add(a,x,0,0)", "Img.add(a,x,red,0,0)", "Animation.add(a,x,red,1,1,1,0,0)", "Text.label(a,x,b,0,0,9,0)",
+        "Text.wind(a,x,b,0,0,99,9,1)", "Button.add(a,x,,0,0,red,,)"}) {
+    PictureGame game("Layer.add(-,a,0,0);Wait.ctrl();" + statement + ";Call.log(a);");
+    const auto layer = game.entered().layerList.find("a");
+    for (int thing = 0; thing < 20'000; ++thing) layer->add<VSprite>();
+    game.resume();
+    game.frames(5);
+    EXPECT_EQ(game.trail(), "") << statement;
+    EXPECT_THAT(game.takeErrors(), oneErrorWith(statement, "20,000", "halted"));
+  }
+}
+
 TEST(Display, SomeCommandsDoNotMindAnUnknownName) {
   TrailGame game(
       "Layer.remove(x);Layer.clear(x);Img.remove(x);Animation.action(x,1);Animation.remove(x);"

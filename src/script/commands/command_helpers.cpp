@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/display/v_filter.h"
 #include "script/commands/script_function.h"
 
@@ -20,6 +22,22 @@ BitmapPtr findPicture(const VScript& script, const std::string& name, const std:
 
 BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size_t name, std::size_t pack) {
   return findPicture(script, statement.argument(name), statement.given(pack));
+}
+
+BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_t name, std::size_t pack) {
+  if (BitmapPtr picture = pictureAt(script, statement, name, pack)) return picture;
+  const std::string& picture = statement.argument(name);
+  const std::optional<std::string> packName = statement.given(pack);
+  if (picture.empty()) {
+    script.skipOnce(statement, "no picture is named");
+  } else if (!packName) {
+    script.skipOnce(statement, fmt::format("no picture {} is loaded", picture));
+  } else if (!script.scriptArray.swfList.find(*packName)) {
+    script.skipOnce(statement, fmt::format("no pack {} is loaded", *packName));
+  } else {
+    script.skipOnce(statement, fmt::format("the pack {} has no picture {}", *packName, picture));
+  }
+  return nullptr;
 }
 
 Point pointAt(const Statement& statement, std::size_t position) {
@@ -52,9 +70,11 @@ bool wouldEnd(double distance, double step) {
   return step > 0 && std::abs(distance) / step < kTicksInADay;
 }
 
-Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement) {
+Flow startFade(VScript& script, const Statement& statement,
+               const std::function<std::shared_ptr<DisplayObject>()>& find) {
   const std::string& mode = statement.argument(1);
   if (mode != "fadeIn" && mode != "fadeOut" && mode != "fadeTo") return script.halt(statement, "no such transition");
+  const std::shared_ptr<DisplayObject> object = find();
   if (!object) return Flow::Continue;
 
   const double step = statement.number(2);

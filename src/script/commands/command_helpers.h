@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ Flow removeEntered(Registry<T>& registry, const Statement& statement) {
 BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack);
 /// The same, by the positions of the two arguments. The pack's may be missing.
 BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size_t name, std::size_t pack);
+/// The same, for a picture that must be there. One that is not, or whose pack is not, is reported once a statement.
+BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_t name, std::size_t pack);
 
 /// The numbers at `position` and after it. What is no number counts as 0.
 Point pointAt(const Statement& statement, std::size_t position);
@@ -60,8 +63,10 @@ Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, cons
 
 /// Gives the object, if there is one, the preset in the statement's second argument.
 Flow setPresetFilter(DisplayObject* object, const Statement& statement);
-/// Starts the fade "(name,mode,step,target)" on the object, if there is one.
-Flow startFade(VScript& script, const std::shared_ptr<DisplayObject>& object, const Statement& statement);
+/// Starts the fade "(name,mode,step,target)" on the object that `find` gives, if there is one. An unknown mode halts
+/// before `find` is asked, so that the statement has one error line.
+Flow startFade(VScript& script, const Statement& statement,
+               const std::function<std::shared_ptr<DisplayObject>()>& find);
 /// Whether so many steps would cover the distance within anybody's patience.
 bool wouldEnd(double distance, double step);
 

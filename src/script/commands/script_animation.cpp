@@ -10,8 +10,8 @@ namespace {
 Flow add(VScript& script, const Statement& statement) {
   const auto layer = enteredLayer(script, statement);
   if (!layer) return Flow::Continue;
-  const BitmapPtr sheet = pictureAt(script, statement, 2, 8);
-  if (!sheet) return script.skip(statement, "no such picture");
+  const BitmapPtr sheet = namedPictureAt(script, statement, 2, 8);
+  if (!sheet) return Flow::Continue;
 
   const auto animation =
       std::make_shared<VAnimation>(VImage::divideByCopyPixels(sheet, statement.integer(3), statement.integer(4)));

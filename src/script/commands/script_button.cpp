@@ -14,8 +14,12 @@ std::shared_ptr<VButton> enteredButton(const VScript& script, const Statement& s
 Flow add(VScript& script, const Statement& statement) {
   const auto layer = enteredLayer(script, statement);
   if (!layer) return Flow::Continue;
-  const auto picture = [&](std::size_t position) { return pictureAt(script, statement, position, 9); };
-  const auto button = std::make_shared<VButton>(picture(5), picture(6), picture(7));
+  const auto picture = [&](std::size_t position) { return namedPictureAt(script, statement, position, 9); };
+  // Without a picture of its own, the over or the down state is made from the up one.
+  const auto stateOrNone = [&](std::size_t position) {
+    return statement.argument(position).empty() ? nullptr : picture(position);
+  };
+  const auto button = std::make_shared<VButton>(picture(5), stateOrNone(6), stateOrNone(7));
   button->setXy(statement.coordinate(3));
   if (statement.has(8)) button->labelColor = statement.argument(8);
   button->label(statement.argument(2));

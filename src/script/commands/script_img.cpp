@@ -10,7 +10,7 @@ namespace varnel {
 namespace {
 
 std::shared_ptr<VBitmap> enteredImage(const VScript& script, const Statement& statement) {
-  return entered(script, script.scriptArray.imgList, statement, "picture");
+  return entered(script, script.scriptArray.imgList, statement, "image");
 }
 
 /// To the width at `position` and the height after it, as far as they are given.
@@ -22,7 +22,7 @@ void resize(VBitmap& image, const Statement& statement, std::size_t position) {
 Flow add(VScript& script, const Statement& statement) {
   const auto layer = enteredLayer(script, statement);
   if (!layer) return Flow::Continue;
-  const auto image = std::make_shared<VBitmap>(pictureAt(script, statement, 2, 8));
+  const auto image = std::make_shared<VBitmap>(namedPictureAt(script, statement, 2, 8));
   image->moveTo(pointAt(statement, 3));
   resize(*image, statement, 5);
   if (const double alpha = statement.number(7); std::isfinite(alpha)) image->alpha = alpha;
@@ -31,14 +31,14 @@ Flow add(VScript& script, const Statement& statement) {
 
 Flow changeData(VScript& script, const Statement& statement) {
   if (const auto image = enteredImage(script, statement)) {
-    image->bitmapData = pictureAt(script, statement, 1, 4);
+    image->bitmapData = namedPictureAt(script, statement, 1, 4);
     resize(*image, statement, 2);
   }
   return Flow::Continue;
 }
 
 Flow transition(VScript& script, const Statement& statement) {
-  return startFade(script, enteredImage(script, statement), statement);
+  return startFade(script, statement, [&] { return enteredImage(script, statement); });
 }
 
 Flow moveTo(VScript& script, const Statement& statement) {

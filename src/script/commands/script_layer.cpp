@@ -121,8 +121,9 @@ void fly(VScript& script, VSprite& layer, double width, double speed) {
 }
 
 Flow transition(VScript& script, const Statement& statement) {
+  if (statement.argument(1) != "fly")
+    return startFade(script, statement, [&] { return enteredLayer(script, statement); });
   const auto layer = enteredLayer(script, statement);
-  if (statement.argument(1) != "fly") return startFade(script, layer, statement);
   if (layer == script.scriptLayer)
     return script.skip(statement, "the script layer cannot fly through a strip of its own");
   const Point widthAndSpeed = pointAt(statement, 2);

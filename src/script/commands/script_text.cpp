@@ -57,7 +57,8 @@ Flow wind(VScript& script, const Statement& statement) {
   const double delay = std::isfinite(statement.number(7)) ? statement.number(7) : VTextField::kTypingDelayMs;
   label->setWindText(script.global.host.loop(), VString::withLineBreaks(statement.argument(2)),
                      VTextField::typingSheet(statement.integer(6)), script.isFast() ? delay / 2 : delay);
-  enterInLayer(script, *layer, script.scriptArray.textList, statement, label);
+  // A crowded layer halts the script, and the end of the typing must not resume it.
+  if (enterInLayer(script, *layer, script.scriptArray.textList, statement, label) == Flow::Wait) return Flow::Wait;
   return waitForTyping(script, *label);
 }
 

@@ -59,6 +59,31 @@ TEST(Notices, TheirLinksOpenInTheBrowserAndLeaveThemOpen) {
   EXPECT_EQ(game.timesResumed(), 0);
 }
 
+TEST(Notices, TheirLinksFollowTheTextWhereItRunsLong) {
+  for (const bool isAbout : {false, true}) {
+    SCOPED_TRACE(isAbout ? "about" : "support");
+    WindowGame game(kField);
+    if (isAbout) {
+      game.tap(sideButton(0));
+    } else {
+      game.run("HalvekWindow.system(support);");
+    }
+    Rect text;
+    for (const ShownText& shown : game.host().stage().shownTexts()) {
+      if (shown.text.starts_with("VarnelForGameProgramming，")) text = shown.place;
+    }
+    const Rect link = game.placeOf(isAbout ? "https://example.org/varnel" : "https://example.org/varnel/support");
+    // The text ends in a line break, so its last line with anything on it ends one line above the text's box.
+    const double textEnd = text.bottom() - link.height;
+    EXPECT_GE(link.y, textEnd);
+    if (isAbout) {
+      EXPECT_LT(link.y, textEnd + link.height / 2);
+    } else {
+      EXPECT_EQ(link.y, 300);
+    }
+  }
+}
+
 TEST(Explanation, ShowsEachLineOnceWhenItsFileHasArrived) {
   WindowGame game(kField, {.files = {{"initialization/g.vf", "\xEF\xBB\xBF一\r\r\n<u>二</u>\r\n三"}}});
   game.tap(sideButton(1));
