@@ -78,7 +78,7 @@ struct OfficerEntry {
 struct ArmsEntry {
   struct Learned {
     std::string strategy;  ///< The number of a strategy entry.
-    double lv = 0;         ///< The level from which it can be used.
+    int lv = 0;            ///< The level from which it can be used.
   };
   struct Ground {
     int cost = 0;      ///< Movement points to enter such a tile.
