@@ -82,7 +82,8 @@ StrategyEntry readStrategy(const XmlElement& entry) {
           .belong = integer(entry, "Belong"),
           .range = readOffsets(entry["Range"]),
           .att = readOffsets(entry["Att"]),
-          .hert = entry["Hert"].text};
+          .hert = entry["Hert"].text,
+          .written = {entry["Type"].text, entry["Belong"].text}};
 }
 
 SkillEntry readSkill(const XmlElement& entry) {

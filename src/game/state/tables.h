@@ -116,6 +116,11 @@ struct StrategyEntry {
   Offsets range;
   Offsets att;
   std::string hert;  ///< A multiplier, or "hp_1".
+  /// These as they are written, for where the text counts rather than the number.
+  struct Written {
+    std::string type;
+    std::string belong;
+  } written;
 };
 
 struct SkillEntry {
