@@ -83,7 +83,7 @@ StrategyEntry readStrategy(const XmlElement& entry) {
           .range = readOffsets(entry["Range"]),
           .att = readOffsets(entry["Att"]),
           .hert = entry["Hert"].text,
-          .written = {entry["Type"].text, entry["Belong"].text}};
+          .written = {entry["Cost"].text, entry["Type"].text, entry["Belong"].text}};
 }
 
 SkillEntry readSkill(const XmlElement& entry) {

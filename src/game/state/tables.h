@@ -116,8 +116,9 @@ struct StrategyEntry {
   Offsets range;
   Offsets att;
   std::string hert;  ///< A multiplier, or "hp_1".
-  /// These as they are written, for where the text counts rather than the number.
+  /// These as they are written: the profile shows the cost so, and a cast's outcome goes by the texts of type and side.
   struct Written {
+    std::string cost;
     std::string type;
     std::string belong;
   } written;
