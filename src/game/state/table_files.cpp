@@ -64,7 +64,7 @@ ArmsEntry readArms(const XmlElement& entry) {
   for (std::size_t stat = 0; stat < kBattleStats.size(); ++stat)
     arms.grades.values[stat] = property[kStatNames[stat]].text;
   for (const XmlElement& item : entry["Strategy"].children) {
-    arms.strategyList.push_back({item.text, toNumber(attribute(item, "lv"))});
+    arms.strategyList.push_back({item.text, toInteger(attribute(item, "lv"))});
   }
   return arms;
 }
@@ -82,7 +82,8 @@ StrategyEntry readStrategy(const XmlElement& entry) {
           .belong = integer(entry, "Belong"),
           .range = readOffsets(entry["Range"]),
           .att = readOffsets(entry["Att"]),
-          .hert = entry["Hert"].text};
+          .hert = entry["Hert"].text,
+          .written = {entry["Cost"].text, entry["Type"].text, entry["Belong"].text}};
 }
 
 SkillEntry readSkill(const XmlElement& entry) {

@@ -78,7 +78,7 @@ struct OfficerEntry {
 struct ArmsEntry {
   struct Learned {
     std::string strategy;  ///< The number of a strategy entry.
-    double lv = 0;         ///< The level from which it can be used.
+    int lv = 0;            ///< The level from which it can be used.
   };
   struct Ground {
     int cost = 0;      ///< Movement points to enter such a tile.
@@ -116,6 +116,12 @@ struct StrategyEntry {
   Offsets range;
   Offsets att;
   std::string hert;  ///< A multiplier, or "hp_1".
+  /// These as they are written: the profile shows the cost so, and a cast's outcome goes by the texts of type and side.
+  struct Written {
+    std::string cost;
+    std::string type;
+    std::string belong;
+  } written;
 };
 
 struct SkillEntry {

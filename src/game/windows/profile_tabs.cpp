@@ -86,7 +86,7 @@ void addStrategyRow(VHalvekObject& game, Container& list, const std::string& num
   if (!entry) return;
   addScaledPicture(list, game.pictures.meff(entry->icon), kStrategyIcon + top);
   addLabel(list, entry->name, kStrategyName + top, kStrategyText);
-  addLabel(list, std::to_string(entry->cost), kStrategyCost + top, kStrategyText);
+  addLabel(list, entry->written.cost, kStrategyCost + top, kStrategyText);
 }
 
 }  // namespace

@@ -16,6 +16,17 @@ std::string fieldWith(std::initializer_list<int> party) {
   return statements + kField + "Wait.ctrl();";
 }
 
+/// Whether the picture whose top left corner stands at that place of the screen is drawn smoothed.
+std::optional<bool> smoothedAt(const DisplayObject& object, Point corner) {
+  if (const auto* picture = dynamic_cast<const Bitmap*>(&object); picture && picture->localToGlobal({}) == corner) {
+    return picture->smoothing;
+  }
+  for (const auto& child : object.shownChildren()) {
+    if (const std::optional<bool> found = smoothedAt(*child, corner)) return found;
+  }
+  return std::nullopt;
+}
+
 TEST(Profile, ABattleUnitShowsItsSideAndWhatStatusesDoToAttackAndDefense) {
   struct Case {
     int officer;
@@ -61,6 +72,23 @@ TEST(Profile, ListsOnlyTheStrategiesOfTheOfficersLevel) {
   }
 }
 
+TEST(Profile, ShowsTheCostOfAStrategyAsItIsWritten) {
+  constexpr Point kFirstCost{465, 90};
+  for (const std::string cost : {"", "05"}) {
+    const GameFiles tables{{"initialization/Arms.wdr", "<data><Arms1><Strategy><a>9</a></Strategy></Arms1></data>"},
+                           {"initialization/Strategy.wdr",
+                            "<data><Strategy9><Name>试</Name><Cost>" + cost + "</Cost></Strategy9></data>"}};
+    WindowGame game(fieldWith({1}), {tables});
+    game.tap(kMemberButton);
+    game.tapText("策略属性");
+    std::vector<std::string> costs;
+    for (const ShownText& shown : game.host().stage().shownTexts()) {
+      if (shown.place.origin() == kFirstCost) costs.push_back(shown.text);
+    }
+    EXPECT_EQ(costs, cost.empty() ? std::vector<std::string>{} : std::vector{cost});
+  }
+}
+
 TEST(Profile, ABarGrowsFromTheRight) {
   WindowGame game(fieldWith({1}));
   game.state().memberList.front()->troops = 25;
@@ -80,6 +108,21 @@ TEST(Profile, TheAttackPatternStaysInsideThePanelHoweverFarItReaches) {
     EXPECT_EQ(game.pixel(650, 210), beside);
     const Rgb lastCell = game.pixel(635, 210);
     EXPECT_EQ((lastCell >> 16) > (lastCell & 0xFF) + 64, reach == 5);
+  }
+}
+
+TEST(Profile, OfTheBarIconsOnlyThatOfStrategyPointsIsSmoothedAsInTheEquipmentWindow) {
+  struct Case {
+    Point button, troopsIcon, strategyIcon, attackIcon;
+  };
+  for (const auto& [button, troopsIcon, strategyIcon, attackIcon] :
+       {Case{kMemberButton, {320, 95}, {320, 125}, {530, 180}},
+        Case{sideButton(3), {160, 255}, {160, 285}, {270, 315}}}) {
+    WindowGame game(fieldWith({1}));
+    game.tap(button);
+    EXPECT_EQ(smoothedAt(game.host().stage(), troopsIcon), false);
+    EXPECT_EQ(smoothedAt(game.host().stage(), strategyIcon), true);
+    EXPECT_EQ(smoothedAt(game.host().stage(), attackIcon), true);
   }
 }
 

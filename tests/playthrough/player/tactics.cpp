@@ -156,7 +156,7 @@ class Planner {
     for (const ArmsEntry::Learned& learned : unit.member.armsEntry().strategyList) {
       const StrategyEntry& strategy = field_.tables.strategy[learned.strategy];
       if (!canCast(unit.member, learned, strategy) || ++row > kRowsInView) continue;
-      if (weatherAllows(field_.weatherIndex, strategy))
+      if (weatherAllows(field_.weatherIndex, writtenType(strategy)))
         weighCasts(strategy, strategy.belong ? enemies_ : alliesAfterMove());
     }
   }

@@ -56,7 +56,7 @@ void stop(VHalvekSMap& battle) {
 void undoMove(VHalvekSMap& battle) { battle.sMenu->returnFunction(); }
 
 void aimStrategy(VHalvekSMap& battle, const StrategyEntry& strategy) {
-  if (weatherAllows(battle.weatherIndex, strategy)) {
+  if (weatherAllows(battle.weatherIndex, writtenType(strategy))) {
     battle.sMenu->startAiming({.strategy = strategy}, MenuKind::Strategy);
   } else {
     battle.game.screens.showRefusal("此天气无法使用");

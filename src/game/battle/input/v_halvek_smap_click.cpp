@@ -59,7 +59,8 @@ UnitPtr VHalvekSMapClick::allyUnderTap() const {
 }
 
 void VHalvekSMapClick::findRoad(const VStarQuery::Route& range) const {
-  // The unit's own tile is never taken, even when a script has put another unit there: staying must always be possible.
+  // The unit's own tile is never taken, even when a script has put another unit there: staying must always be possible,
+  // since nothing else leads out of choosing a destination.
   const bool taken = tile_ != actor_->location() && std::ranges::any_of(battle_.units(), [this](const UnitPtr& unit) {
                        return unit->belong != BELONG_ENEMY && unit->visible && unit->location() == tile_;
                      });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "game/battle/rules/weather.h"
 
@@ -49,7 +50,8 @@ bool VHalvekCalculate::getHitrateStrategy(const Combatant& caster, const Combata
 }
 
 bool VHalvekCalculate::getHitrateRestoration(const StrategyEntry& strategy) {
-  return strategy.type == kWake || strategy.type == kHeal;
+  const int type = writtenType(strategy);
+  return type == kWake || type == kHeal;
 }
 
 bool VHalvekCalculate::getDoubleAtt(const Combatant& attacker, const Combatant& defender, const Draw& draw) {
@@ -89,9 +91,13 @@ std::optional<std::string_view> VHalvekCalculate::belongMeff(const StrategyEntry
   return std::nullopt;
 }
 
-bool weatherAllows(int weatherIndex, const StrategyEntry& strategy) {
-  return strategy.type != kFire || weatherIndex < kRain;
+int writtenType(const StrategyEntry& strategy) {
+  return strategy.written.type == std::to_string(strategy.type) ? strategy.type : 0;
 }
+
+bool turnsOnOpponents(const StrategyEntry& strategy) { return strategy.written.belong == "1"; }
+
+bool weatherAllows(int weatherIndex, int strategyType) { return strategyType != kFire || weatherIndex < kRain; }
 
 bool canCast(const VHalvekMember& officer, const ArmsEntry::Learned& learned, const StrategyEntry& strategy) {
   const bool tooEarly = learned.lv > officer.lv;

@@ -35,8 +35,14 @@ int hitChance(double own, double opposing);
 /// The percentage of a double strike or a critical blow.
 int featChance(double own, double opposing);
 
+/// `Type` where it is written just as its number is, else 0. A cast's outcome and the strategy menu go by the text, so
+/// that "08" heals nobody; the computer's choice and the terrain go by the number.
+int writtenType(const StrategyEntry& strategy);
+/// Whether a cast's outcome turns on the caster's opponents: only for the text "1". Whom it may be aimed at goes by the
+/// number.
+bool turnsOnOpponents(const StrategyEntry& strategy);
 /// Fire does not burn in rain or snow.
-bool weatherAllows(int weatherIndex, const StrategyEntry& strategy);
+bool weatherAllows(int weatherIndex, int strategyType);
 /// Whether the officer has the level and the points for a strategy of its troop type.
 bool canCast(const VHalvekMember& officer, const ArmsEntry::Learned& learned, const StrategyEntry& strategy);
 /// Whether one of the offsets leads from one tile to the other.

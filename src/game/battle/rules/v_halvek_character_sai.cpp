@@ -75,7 +75,7 @@ class Deliberation {
 
   std::optional<Decision> getStrategyTarget() const {
     return firstCast(opponents_, [this](const StrategyEntry& strategy, VCoordinate target) {
-      return strategy.belong != 0 && strategy.type < kWake && weatherAllows(field_.weatherIndex, strategy) &&
+      return strategy.belong != 0 && strategy.type < kWake && weatherAllows(field_.weatherIndex, strategy.type) &&
              VHalvekCalculate::canUseMeff(field_.tables.terrain[terrainCode(field_.mapData, target)], strategy);
     });
   }

@@ -22,12 +22,13 @@ std::optional<StatusKind> afflictionNamed(std::string_view type2) {
 }  // namespace
 
 void StrategyOutcome::apply() const {
-  if (strategy.type < kFire || strategy.type > kHeal) return;
+  const int type = writtenType(strategy);
+  if (type < kFire || type > kHeal) return;
   const bool landed = VHalvekCalculate::getHitrateRestoration(strategy) || hits();
   if (isMainTarget) getExp();
   if (!landed) return;
 
-  switch (strategy.type) {
+  switch (type) {
     case kStatChange: return toChangeStatus();
     case kSpecialStatus: return toChangeStatus2();
     case kWake: return toWake();
@@ -65,7 +66,7 @@ void StrategyOutcome::toHert() const {
 }
 
 void StrategyOutcome::toChangeStatus() const {
-  const bool hostile = strategy.belong == 1;
+  const bool hostile = turnsOnOpponents(strategy);
   unit.setAction(hostile ? UnitPose::HERT : UnitPose::UPGRADE);
   if (const std::optional<Stat> stat = statChangedBy(strategy.status)) {
     const double amount = unit.member->stat(*stat) * toNumber(strategy.hert);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/battle/flow/v_halvek_smap.h"
+#include "game/battle/rules/v_halvek_calculate.h"
 #include "game/battle/units/strategy_outcome.h"
 
 namespace varnel {
@@ -30,7 +31,7 @@ VHalvekMeff::VHalvekMeff(const VHalvekSMap& battle, StrategyEntry strategy, Unit
   const PixelRect size = frame() ? frame()->rect() : PixelRect{};
   const Point alignment{(mainTarget_->width() - size.width) / 2, mainTarget_->height() - size.height};
   for (const VCoordinate offset : strategy_.att) {
-    UnitPtr unit = battle.fighterOn(mainTarget_->location() + offset, caster_->belong, strategy_.belong == 1);
+    UnitPtr unit = battle.fighterOn(mainTarget_->location() + offset, caster_->belong, turnsOnOpponents(strategy_));
     if (!unit) continue;
     area_.push_back({std::move(unit), mainTarget_->xy() + VCoordinate::of(alignment + (offset * kTileSize).point())});
   }

@@ -59,7 +59,8 @@ void VHalvekSMapDraw::drawUnits() {
   battle_.miniWindow->beginTick(pointer_);
   for (const Belong side : {BELONG_SELF, BELONG_ENEMY, BELONG_FRIEND}) {
     for (const UnitPtr& unit : UnitList(battle_.side(side))) {
-      // A unit that a script has hidden in the middle of an action finishes it unseen.
+      // A unit that a script has hidden in the middle of a walk or an action finishes it unseen: frozen, it would hold
+      // up the turn.
       const bool wasVisible = unit->visible;
       if (wasVisible || unit->isAwaited()) unit->onFrame();
       if (battle_.hasEnded()) return;

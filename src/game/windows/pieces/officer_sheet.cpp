@@ -93,7 +93,7 @@ Point OfficerSheet::addBattleStats(const std::function<std::string(Stat)>& textO
 }
 
 void OfficerSheet::addIcon(Stat stat, Point at) const {
-  addScaledPicture(layer_, game_.pictures.img(kIcons[stat]), kIcon + at)->smoothing = true;
+  addScaledPicture(layer_, game_.pictures.img(kIcons[stat]), kIcon + at)->smoothing = stat != Stat::Hp;
 }
 
 void OfficerSheet::addSlots(const VHalvekMember& officer, Point at) const {

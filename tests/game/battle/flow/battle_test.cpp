@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/v_halvek_smap_method.h"
+#include "game/battle/rules/weather.h"
 #include "support/battle_game.h"
 
 namespace varnel {
@@ -119,6 +120,62 @@ TEST(Battle, AFallenUnitThatATriggerLeftOnTheMapGetsNoTurn) {
   EXPECT_EQ(game.var("armed"), "0");
   EXPECT_EQ(game.battle()->enemylist[1]->member->troops, 0);
   EXPECT_EQ(game.battle()->enemylist[1]->location(), (VCoordinate{4, 4}));
+}
+
+/// The hero, a sage, knows one strategy "试", which reaches its own tile and the foe two tiles away.
+struct CastingBattle : BattleGame {
+  static constexpr VCoordinate kFoeTwoAway{5, 3};
+
+  CastingBattle(std::string_view type, std::string_view belong, std::string_view hert)
+      : BattleGame(BattleScript{"HalvekSCharacter.addOur(1,3,3,3);HalvekSCharacter.addEnemy(21,1,1,5,3,1,2);"},
+                   {{{"initialization/Strategy.wdr", strategies(type, belong, hert)},
+                     {"initialization/Arms.wdr", "<data><Arms3><Strategy><a>9</a></Strategy></Arms3></data>"}}}) {
+    host().fixRandom(0.5);
+    EXPECT_TRUE(awaitRound(1));
+  }
+
+  static std::string strategies(std::string_view type, std::string_view belong, std::string_view hert) {
+    return fmt::format(
+        "<data><Strategy9><Name>试</Name><Cost>1</Cost><Num>6</Num><At>3</At><Type>{}</Type><Belong>{}</Belong>"
+        "<Hert>{}</Hert><Range><a>0,0</a><a>2,0</a></Range><Att><a>0,0</a></Att></Strategy9></data>",
+        type, belong, hert);
+  }
+};
+
+TEST(Battle, AStrategyWorksByItsTypeAndSideAsTheyAreWritten) {
+  struct Case {
+    std::string type, belong, hert;
+    VCoordinate target;
+    int change;  ///< Of the target's troops: its sign.
+  };
+  const Case cases[]{{"8", "0", "hp_1", kHero, 1},
+                     {"08", "0", "hp_1", kHero, 0},
+                     {"1", "1", "1", CastingBattle::kFoeTwoAway, -1},
+                     {"1", "01", "1", CastingBattle::kFoeTwoAway, 0}};
+  for (const auto& [type, belong, hert, target, change] : cases) {
+    SCOPED_TRACE(type + "/" + belong);
+    CastingBattle game(type, belong, hert);
+    game.run("HalvekSCharacter.change(3,hp,-50);");
+    const MemberPtr aimedAt = game.battle()->getCharacterS(target == kHero ? 3 : 21)->member;
+    const int before = aimedAt->troops;
+
+    game.order(kHero, "策略");
+    game.tapText("试");
+    game.tapTile(target);
+    ASSERT_TRUE(game.awaitRound(2));
+    EXPECT_EQ((aimedAt->troops > before) - (aimedAt->troops < before), change);
+  }
+}
+
+TEST(Battle, TheStrategyMenuTakesForFireOnlyWhatIsWritten1) {
+  for (const auto& [type, refused] : {std::pair{"1", true}, std::pair{"01", false}}) {
+    CastingBattle game(type, "1", "1");
+    game.battle()->weatherIndex = kRain;
+    game.order(kHero, "策略");
+    game.tapText("试");
+    EXPECT_EQ(game.shows("此天气无法使用"), refused) << type;
+    EXPECT_EQ(game.battle()->aim.strategy.has_value(), !refused) << type;
+  }
 }
 
 TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {

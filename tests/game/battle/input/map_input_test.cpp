@@ -7,6 +7,7 @@ namespace varnel {
 namespace {
 
 const std::string kFoe = "HalvekSCharacter.addEnemy(21,1,1,8,5,1,2);";
+constexpr Point kProfileCloseButton{750, 30};
 
 TEST(MapInput, ACommandMenuOpensInsideTheView) {
   for (const VCoordinate corner : {VCoordinate{0, 0}, {15, 0}, {0, 9}, {15, 9}}) {
@@ -35,6 +36,27 @@ TEST(MapInput, NeitherAButtonNorTheGroundBeyondTheGridIsATapOnTheMap) {
   game.tap({778, 105});
   EXPECT_TRUE(game.shows("回合结束"));
   EXPECT_FALSE(game.shows("平原"));
+}
+
+TEST(MapInput, AStrategyIsOfferedFromTheWholeNumberOfItsLevel) {
+  constexpr VCoordinate kSage{3, 3};
+  struct Case {
+    std::string lv;
+    bool offered;
+  };
+  for (const auto& [lv, offered] : {Case{"1.5", true}, Case{"1", true}, Case{"2", false}}) {
+    const std::string arms = fmt::format("<data><Arms3><Strategy><a lv='{}'>3</a></Strategy></Arms3></data>", lv);
+    BattleGame game(BattleScript{"HalvekSCharacter.addOur(1,3,3,3);" + kFoe}, {{{"initialization/Arms.wdr", arms}}});
+    ASSERT_TRUE(game.awaitRound(1));
+    game.battle()->getCharacterS(3)->member->lv = 1;
+    game.tapTile(kSage);
+    game.tapText("武将情报");
+    game.tapText("策略属性");
+    EXPECT_EQ(game.shows("水"), offered) << "the profile, at lv " << lv;
+    game.tap(kProfileCloseButton);
+    game.order(kSage, "策略");
+    EXPECT_EQ(game.shows("水"), offered) << "the strategy menu, at lv " << lv;
+  }
 }
 
 TEST(Camera, ComesToRestOnATargetThatIsNoWholeNumberOfTilesAway) {
