@@ -45,7 +45,6 @@ TEST(Pictures, ThoseNamedButNotThereAreReportedOnceAndTheScriptGoesOn) {
   };
   for (const auto& [statement, reason] : {
            Case{"Img.add(-,j,nosuchpic,0,0)", "no picture nosuchpic is loaded"},
-           Case{"Img.add(-,j,,0,0)", "no picture is named"},
            Case{"Img.add(-,j,blue,0,0,9,9,1,nopack)", "no pack nopack is loaded"},
            Case{"Img.changeData(i,red,9,9,pack)", "the pack pack has no picture red"},
            Case{"Button.add(-,b,go,0,0,nosuchpic,,)", "no picture nosuchpic is loaded"},
@@ -58,6 +57,12 @@ TEST(Pictures, ThoseNamedButNotThereAreReportedOnceAndTheScriptGoesOn) {
     EXPECT_EQ(game.trail(), "a") << statement;
     EXPECT_THAT(game.takeErrors(), oneErrorWith(statement, reason));
   }
+}
+
+TEST(Pictures, AMissingNameIsReportedOnceWhereverItIsUsedAndNoNameIsNoFault) {
+  PictureGame game(
+      "Img.add(-,a,nosuchpic,0,0);Img.add(-,b,nosuchpic,9,0);Img.add(-,c,,0,0);Button.add(-,d,go,0,0,,,);");
+  EXPECT_THAT(game.takeErrors(), oneErrorWith("Img.add(-,a,nosuchpic,0,0)", "no picture nosuchpic is loaded"));
 }
 
 TEST(Pictures, AnImageThatIsNotEnteredIsCalledSo) {

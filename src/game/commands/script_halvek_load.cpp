@@ -16,10 +16,12 @@ struct Step {
   /// What the bar shows once the file has arrived.
   int percent;
   std::function<void(std::string_view bytes)> read;
+  /// A pack comes by the loader of contents, for which it has arrived only once it has been opened.
+  bool arrivesOpened = false;
 };
 
-/// Loads one file after another. The bar shows a file's step once the file has arrived, whether or not it can be read;
-/// a file that fails ends the chain there.
+/// Loads one file after another. The bar shows a file's step once the file has arrived, whether or not it can then be
+/// read; a file that fails ends the chain there.
 struct Chain : std::enable_shared_from_this<Chain> {
   Chain(VScript& interpreter, Statement cause)
       : script(interpreter), statement(std::move(cause)), bar(addLoadingBar(*script.scriptLayer)) {}
@@ -27,8 +29,10 @@ struct Chain : std::enable_shared_from_this<Chain> {
   void loadFrom(std::size_t next) {
     if (next == steps.size()) return finish();
     const auto read = [self = shared_from_this(), next](std::string_view bytes) {
-      self->bar->setPer(self->steps[next].percent);
-      self->steps[next].read(bytes);
+      const Step& step = self->steps[next];
+      if (!step.arrivesOpened) self->bar->setPer(step.percent);
+      step.read(bytes);
+      if (step.arrivesOpened) self->bar->setPer(step.percent);
     };
     const auto goOn = [self = shared_from_this(), next] { self->loadFrom(next + 1); };
     loadFile(script, statement, {steps[next].path, read, goOn});
@@ -49,7 +53,8 @@ struct Chain : std::enable_shared_from_this<Chain> {
 
 Flow loadimg(VHalvekObject& game, const Statement& statement) {
   const auto pack = [&](const std::string& key, int percent) {
-    return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, packReader(game.script, key)};
+    return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, packReader(game.script, key),
+                true};
   };
   const auto list = [](const std::string& file, int percent, Pictures::List& pictures) {
     return Step{"images/" + file, percent, [&pictures](std::string_view bytes) {

@@ -27,16 +27,17 @@ BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size
 BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_t name, std::size_t pack) {
   if (BitmapPtr picture = pictureAt(script, statement, name, pack)) return picture;
   const std::string& picture = statement.argument(name);
+  if (picture.empty()) return nullptr;  // Nothing is named: an empty image, or a button of its label alone.
   const std::optional<std::string> packName = statement.given(pack);
-  if (picture.empty()) {
-    script.skipOnce(statement, "no picture is named");
-  } else if (!packName) {
-    script.skipOnce(statement, fmt::format("no picture {} is loaded", picture));
+  std::string reason;
+  if (!packName) {
+    reason = fmt::format("no picture {} is loaded", picture);
   } else if (!script.scriptArray.swfList.find(*packName)) {
-    script.skipOnce(statement, fmt::format("no pack {} is loaded", *packName));
+    reason = fmt::format("no pack {} is loaded", *packName);
   } else {
-    script.skipOnce(statement, fmt::format("the pack {} has no picture {}", *packName, picture));
+    reason = fmt::format("the pack {} has no picture {}", *packName, picture);
   }
+  script.skipOnce(statement, reason, reason);
   return nullptr;
 }
 

@@ -48,7 +48,8 @@ Flow removeEntered(Registry<T>& registry, const Statement& statement) {
 BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack);
 /// The same, by the positions of the two arguments. The pack's may be missing.
 BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size_t name, std::size_t pack);
-/// The same, for a picture that must be there. One that is not, or whose pack is not, is reported once a statement.
+/// The same, for a picture that is named and must be there. One that is not, or whose pack is not, is reported once
+/// for each name.
 BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_t name, std::size_t pack);
 
 /// The numbers at `position` and after it. What is no number counts as 0.

@@ -51,6 +51,7 @@ TEST(Loading, TheBarTakesAFilesStepWhenTheFileArrives) {
       {"images/spc.vimg", false, 50},
       {"initialization/Skill.wdr", false, 60},
       {"initialization/Skill.wdr", true, 50},
+      {"images/sound.zip", false, 60},
   };
   for (const auto& [path, missing, percent] : cases) {
     GameFiles files = testAssets();

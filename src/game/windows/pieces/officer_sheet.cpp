@@ -93,6 +93,7 @@ Point OfficerSheet::addBattleStats(const std::function<std::string(Stat)>& textO
 }
 
 void OfficerSheet::addIcon(Stat stat, Point at) const {
+  // The troops' heart alone is drawn as it is, without smoothing.
   addScaledPicture(layer_, game_.pictures.img(kIcons[stat]), kIcon + at)->smoothing = stat != Stat::Hp;
 }
 
