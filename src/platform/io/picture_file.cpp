@@ -64,11 +64,12 @@ void checkGifCodes(ByteReader& file, unsigned codeSize) {
         if (code == clear) {
           width = codeSize + 1;
           next = 0;
-        } else if (code == clear + 1) {
-          return;
         } else if (next == 0) {
+          // Where a colour must come, the decoder takes even the end code for one, and reads on.
           if (code >= clear) throw DataError("the picture is damaged");
           next = clear + 2;
+        } else if (code == clear + 1) {
+          return;
         } else {
           if (code > next || next == kTableSize) throw DataError("the picture is damaged");
           if (++next == 1U << width && width < kLongestCode) ++width;
