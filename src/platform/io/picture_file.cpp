@@ -45,7 +45,8 @@ void checkJpeg(ByteReader file) {
 }
 
 /// The compressed pixels that follow, in blocks. The decoder can write past its tables on a code that the table does
-/// not hold yet, and on one that would grow a full table, so the file is refused for either.
+/// not hold yet, on one that would grow a full table, and on whatever follows an end where a colour must come, so the
+/// file is refused for any of these.
 void checkGifCodes(ByteReader& file, unsigned codeSize) {
   constexpr unsigned kTableSize = 4096;
   constexpr unsigned kLongestCode = 12;
