@@ -45,14 +45,15 @@ void checkJpeg(ByteReader file) {
 }
 
 /// The compressed pixels that follow, in blocks. The decoder can write past its tables on a code that the table does
-/// not hold yet, on one that would grow a full table, and on whatever follows an end where a colour must come, so the
-/// file is refused for any of these.
+/// not hold yet, on one that would grow a full table, and on whatever follows a code that it takes for a colour where
+/// one must come, so the file is refused for any of these.
 void checkGifCodes(ByteReader& file, unsigned codeSize) {
   constexpr unsigned kTableSize = 4096;
   constexpr unsigned kLongestCode = 12;
   const unsigned clear = 1U << codeSize;
   unsigned width = codeSize + 1;
   unsigned next = 0;  // The code that the table defines next, or 0 while a colour must come.
+  bool started = false;
   std::uint32_t bits = 0;
   unsigned bitCount = 0;
   for (std::size_t length = file.readU8(); length != 0; length = file.readU8()) {
@@ -62,13 +63,14 @@ void checkGifCodes(ByteReader& file, unsigned codeSize) {
         const unsigned code = bits & ((1U << width) - 1);
         bits >>= width;
         bitCount -= width;
+        // Where a colour must come, the decoder takes even an end code, or after the start a clear code, for one.
+        if (next == 0 && (code > clear || (code == clear && started))) throw DataError("the picture is damaged");
         if (code == clear) {
           width = codeSize + 1;
           next = 0;
         } else if (next == 0) {
-          // Where a colour must come, the decoder takes even the end code for one, and reads on.
-          if (code >= clear) throw DataError("the picture is damaged");
           next = clear + 2;
+          started = true;
         } else if (code == clear + 1) {
           return;
         } else {
