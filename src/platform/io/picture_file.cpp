@@ -44,16 +44,21 @@ void checkJpeg(ByteReader file) {
   checkSize(file.readU16(), height);
 }
 
-/// The compressed pixels that follow, in blocks. The decoder can write past its tables on a code that the table does
-/// not hold yet, on one that would grow a full table, and on whatever follows a code that it takes for a colour where
-/// one must come, so the file is refused for any of these.
-void checkGifCodes(ByteReader& file, unsigned codeSize) {
+/// The compressed pixels that follow, in blocks, as far as the decoder reads them: to the end code, or until they fill
+/// the picture's `pixels`. The decoder can write past its tables on a code that the table does not hold yet, on one
+/// that would grow a full table, and on whatever follows a code that it takes for a colour where one must come, so the
+/// file is refused for any of these.
+void checkGifCodes(ByteReader& file, unsigned codeSize, std::uint64_t pixels) {
   constexpr unsigned kTableSize = 4096;
   constexpr unsigned kLongestCode = 12;
   const unsigned clear = 1U << codeSize;
   unsigned width = codeSize + 1;
   unsigned next = 0;  // The code that the table defines next, or 0 while a colour must come.
+  unsigned previous = 0;
   bool started = false;
+  std::array<std::uint16_t, kTableSize> lengths{};  // How many pixels each code stands for.
+  lengths.fill(1);
+  std::uint64_t decoded = 0;
   std::uint32_t bits = 0;
   unsigned bitCount = 0;
   for (std::size_t length = file.readU8(); length != 0; length = file.readU8()) {
@@ -68,15 +73,20 @@ void checkGifCodes(ByteReader& file, unsigned codeSize) {
         if (code == clear) {
           width = codeSize + 1;
           next = 0;
-        } else if (next == 0) {
+          continue;
+        }
+        if (code == clear + 1) return;
+        if (next == 0) {
           next = clear + 2;
           started = true;
-        } else if (code == clear + 1) {
-          return;
         } else {
           if (code > next || next == kTableSize) throw DataError("the picture is damaged");
+          lengths[next] = lengths[previous] + 1;
           if (++next == 1U << width && width < kLongestCode) ++width;
         }
+        previous = code;
+        decoded += lengths[code];
+        if (decoded >= pixels) return;
       }
     }
   }
@@ -108,7 +118,7 @@ void checkGif(ByteReader file) {
   skipColourTable(file.readU8());
   const unsigned codeSize = file.readU8();
   if (width == 0 || height == 0 || codeSize < 2 || codeSize > 8) throw DataError("the picture is damaged");
-  checkGifCodes(file, codeSize);
+  checkGifCodes(file, codeSize, static_cast<std::uint64_t>(width) * height);
 }
 
 struct Format {

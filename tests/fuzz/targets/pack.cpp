@@ -21,13 +21,14 @@ const std::string kGifWithShortCodes =
     std::string(21, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1\0\0\0\0\0\0\0\0\0;"s;
 
 /// A code that the table does not hold yet, on which the decoder can write past its tables.
-const std::string kGifWithAnUnknownCode = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2\xC4\x0B\0;"s;
+const std::string kGifWithAnUnknownCode =
+    "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\2\xC4\x0B\0;"s;
 
 /// The end code where a colour must come, which the decoder takes for a colour before it reads on.
-const std::string kGifWithAnEarlyEnd = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\1\x2C\0;"s;
+const std::string kGifWithAnEarlyEnd = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\1\x2C\0;"s;
 
 /// A second clear code where a colour must come, which the decoder takes for a colour.
-const std::string kGifWithTwoClears = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\1\0\0\2\2\x0C\x09\0;"s;
+const std::string kGifWithTwoClears = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\2\x0C\x09\0;"s;
 
 /// One grey block: a quantisation table, the frame, two code tables of one code each, and the scan.
 const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, '\1') +
