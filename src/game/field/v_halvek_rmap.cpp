@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/display/v_filter.h"
 #include "game/field/field_block_reader.h"
@@ -80,13 +81,25 @@ WalkerPtr VHalvekRMap::getCharacterR(int index) const {
 }
 
 void VHalvekRMap::addCharacter(const Statement& statement) {
-  game.checkOfficer(statement, std::to_string(statement.integer(1)));
+  const std::string officer = std::to_string(statement.integer(1));
+  game.checkOfficer(statement, officer);
+  if (const OfficerEntry* entry = game.tables.chara.find(officer)) checkSheets(statement, officer, entry->walkerSheet);
   const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
                                                               statement.integer(5) == 1);
   walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;
   walker->setXy(walker->tagerCoordinate);
   characterList.push_back(walker);
   if (statement.integer(0) == 1) hero_ = walker;
+}
+
+void VHalvekRMap::checkSheets(const Statement& statement, const std::string& officer, int sheet) {
+  std::vector<std::string> lacking;
+  for (const Pictures::List* list : {&game.pictures.charaR0List, &game.pictures.charaR1List}) {
+    if (std::optional<std::string> file = game.pictures.lacks(*list, sheet)) lacking.push_back(std::move(*file));
+  }
+  if (lacking.empty()) return;
+  game.script.skipOnce(statement, fmt::format("officer peo{}'s walker sheet R={} is not in {}", officer, sheet,
+                                              fmt::join(lacking, ", nor in ")));
 }
 
 void VHalvekRMap::removeCharacter(int index) {

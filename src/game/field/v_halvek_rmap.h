@@ -53,6 +53,8 @@ class VHalvekRMap : public VSprite {
     std::string source;
   };
 
+  /// Reports a walker sheet that the picture lists lack.
+  void checkSheets(const Statement& statement, const std::string& officer, int sheet);
   void onFrame();
   void stepWalkers();
   void wander(VHalvekCharacterR& walker);
