@@ -8,6 +8,7 @@
 
 #include "engine/display/v_filter.h"
 #include "game/field/field_block_reader.h"
+#include "game/field/ground_check.h"
 #include "game/field/side_menu.h"
 #include "game/state/map_furniture.h"
 #include "script/commands/script_function.h"
@@ -54,6 +55,8 @@ VHalvekRMap::~VHalvekRMap() = default;
 void VHalvekRMap::setMap(const MapFile& file) {
   rStarQuery.emplace(file.grid);
   mapLayer_->add<VBitmap>(file.picture);
+  for (const Placement& placement : std::exchange(unchecked_, {})) checkPlacement(placement);
+  for (const PositionTrigger& trigger : triggers_) checkTrigger(trigger);
 }
 
 void VHalvekRMap::start() {
@@ -90,6 +93,26 @@ void VHalvekRMap::addCharacter(const Statement& statement) {
   walker->setXy(walker->tagerCoordinate);
   characterList.push_back(walker);
   if (statement.integer(0) == 1) hero_ = walker;
+  if (rStarQuery) {
+    checkPlacement({walker, statement});
+  } else {
+    unchecked_.push_back({walker, statement});
+  }
+}
+
+void VHalvekRMap::checkPlacement(const Placement& placement) {
+  const VCoordinate node = placement.source.coordinate(3);
+  if (std::optional<std::string> fault = placementFault(*rStarQuery, node))
+    game.script.skipOnce(placement.source, *fault + "; the walker stands there all the same");
+}
+
+void VHalvekRMap::checkTrigger(const PositionTrigger& trigger) {
+  const VHalvekCharacterR& walker = *trigger.walker;
+  if (walker.xy() == trigger.node * kNodeSpacing) return;
+  const bool onNodes = walker.targetNode() * kNodeSpacing == walker.tagerCoordinate;
+  const std::optional<VCoordinate> start = onNodes ? std::optional(walker.targetNode()) : std::nullopt;
+  if (std::optional<std::string> fault = unreachableFault(*rStarQuery, start, trigger.node))
+    game.script.skipOnce(trigger.source, *fault);
 }
 
 void VHalvekRMap::checkSheets(const Statement& statement, const std::string& officer, int sheet) {
@@ -109,8 +132,9 @@ void VHalvekRMap::removeCharacter(int index) {
   walker->removeFromParent();
 }
 
-void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, std::string source) {
-  triggers_.push_back({std::move(walker), node, std::move(source)});
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, const Statement& source) {
+  triggers_.push_back({std::move(walker), node, source});
+  if (rStarQuery) checkTrigger(triggers_.back());
 }
 
 void VHalvekRMap::sendTo(VHalvekCharacterR& walker, VCoordinate node) {
@@ -165,7 +189,7 @@ void VHalvekRMap::loopListCheck() {
       fmt::format("characterAt_{}_{}_{}", holding->walker->index, holding->node.x, holding->node.y);
   // The script goes on without it, as ever; the walker may come back many times.
   if (!game.script.scriptArray.funList.find(hook))
-    game.script.skipOnce(Statement(holding->source), "the scene has no function " + hook, hook);
+    game.script.skipOnce(holding->source, "the scene has no function " + hook, hook);
   ScriptFunction::call(game.script, "Call." + hook + "();");
 }
 

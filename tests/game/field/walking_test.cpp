@@ -135,6 +135,9 @@ TEST(ScriptedMove, EndsInsideTheGridAndAlwaysResumes) {
                    kDone);
     EXPECT_TRUE(game.runUntil("done", "1")) << move;
     EXPECT_EQ(game.nodeOf(1), end) << move;
+    if (from == "-3,99") {
+      EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("lies outside the map")));
+    }
   }
 }
 
