@@ -50,17 +50,6 @@ TEST_F(Pack, ANameIsTheFileNameLessOneExtension) {
             "1-1.x\0\0\0\1\0\0\0\1\x80\x11\x22\x33"s);
 }
 
-TEST_F(Pack, AMapsGridLosesItsCarriageReturnsAndLastLineFeed) {
-  folder.write("map.png", pngFile(24, 24, 0xFF112233));
-  folder.write("grid", "0,1\r\n2,3\r\n");
-  std::string pixels;
-  for (int pixel = 0; pixel < 24 * 24; ++pixel) pixels += "\xFF\x11\x22\x33";
-  EXPECT_EQ(Inflated(packed({"map", "map.png", "grid", "out"})).bytes(),
-            "\0\0\0\x18\0\0\0\x18\0\7"
-            "0,1\n2,3"s +
-                pixels);
-}
-
 /// A grid text of that many columns and rows of the cell.
 std::string gridOf(int columns, int rows, const std::string& cell = "0") {
   std::vector<std::string> lines(rows, cell);
@@ -70,10 +59,23 @@ std::string gridOf(int columns, int rows, const std::string& cell = "0") {
   return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
+TEST_F(Pack, AMapsGridLosesItsCarriageReturnsAndLastLineFeed) {
+  folder.write("map.png", pngFile(768, 480, 0xFF112233));
+  const std::string firstRow = "1,2," + gridOf(14, 1);
+  folder.write("grid", firstRow + "\r\n" + gridOf(16, 9) + "\r\n");
+  std::string pixels;
+  for (int pixel = 0; pixel < 768 * 480; ++pixel) pixels += "\xFF\x11\x22\x33";
+  const std::string grid = firstRow + "\n" + gridOf(16, 9);
+  std::string header = "\0\0\3\0\0\0\1\xE0"s;
+  appendRecord(header, grid);
+  EXPECT_EQ(Inflated(packed({"map", "map.png", "grid", "out"})).bytes(), header + pixels);
+}
+
 TEST_F(Pack, AMapsGridFitsItsPictureAsAFieldMapOrABattleMap) {
   folder.write("field.png", pngFile(800, 480, 0xFF000000));
   folder.write("battle.png", pngFile(768, 480, 0xFF000000));
   folder.write("small.png", pngFile(96, 96, 0xFF000000));
+  folder.write("large.png", pngFile(960, 576, 0xFF000000));
   struct Case {
     std::string picture;
     std::string grid;
@@ -88,15 +90,25 @@ TEST_F(Pack, AMapsGridFitsItsPictureAsAFieldMapOrABattleMap) {
            {"field.png", "0,1.5", "error: grid: its line 1, cell 2 holds \"1.5\", which is not a whole number\n"},
            {"field.png", "-1,0", "error: grid: its line 1, cell 1 holds \"-1\", which is not a whole number\n"},
            {"field.png", "0,,0", "error: grid: its line 1, cell 2 holds \"\", which is not a whole number\n"},
+           {"large.png", gridOf(20, 12), ""},
            {"field.png", gridOf(33, 20),
-            "error: grid: its 33 x 20 cells fit neither a field map of the 800 x 480 picture (34 x 21 nodes) nor a "
-            "battle map (the picture's sides are not multiples of 48)\n"},
+            "error: grid: its 33 x 20 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 800 x 480 picture (its sides are not multiples of 48)\n"},
            {"field.png", gridOf(16, 10),
-            "error: grid: its 16 x 10 cells fit neither a field map of the 800 x 480 picture (34 x 21 nodes) nor a "
-            "battle map (the picture's sides are not multiples of 48)\n"},
+            "error: grid: its 16 x 10 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 800 x 480 picture (its sides are not multiples of 48)\n"},
            {"battle.png", gridOf(16, 9),
-            "error: grid: its 16 x 9 cells fit neither a field map of the 768 x 480 picture (33 x 21 nodes) nor a "
-            "battle map (16 x 10 tiles)\n"},
+            "error: grid: its 16 x 9 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 768 x 480 picture (16 x 10 tiles)\n"},
+           {"battle.png", gridOf(33, 21),
+            "error: grid: its 33 x 21 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 768 x 480 picture (16 x 10 tiles)\n"},
+           {"large.png", gridOf(19, 12),
+            "error: grid: its 19 x 12 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 960 x 576 picture (20 x 12 tiles)\n"},
+           {"large.png", gridOf(41, 25),
+            "error: grid: its 41 x 25 cells fit neither a field map, of 34 x 21 nodes on a picture of 800 x 480, nor a "
+            "battle map of the 960 x 576 picture (20 x 12 tiles)\n"},
            {"small.png", gridOf(2, 2),
             "error: small.png: it is 96 x 96, smaller than the 768 x 480 view of a battle map\n"},
        }) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/v_string.h"
+#include "game/state/map_kinds.h"
 #include "platform/io/big_endian.h"
 #include "platform/io/data_error.h"
 #include "platform/io/files.h"
@@ -114,30 +116,23 @@ Grid cellsOf(const std::string& text) {
   return grid;
 }
 
-/// A field map has a node every 24 pixels, both edges included; a battle map a cell for each tile of 48 pixels.
-constexpr int kNodeSpacing = 24;
-constexpr int kTileSize = 48;
 constexpr int kViewWidth = 768;
 constexpr int kViewHeight = 480;
 
 /// Whether the grid is a battle map's rather than a field map's. A grid of neither size would put the walls and waters
 /// elsewhere than the picture shows them.
 bool isBattleGrid(const Grid& grid, const RawPicture& picture) {
-  const auto fits = [&](int columns, int rows) {
-    return grid.front().size() == static_cast<std::size_t>(columns) && grid.size() == static_cast<std::size_t>(rows);
-  };
-  const int nodesAcross = picture.width / kNodeSpacing + 1;
-  const int nodesDown = picture.height / kNodeSpacing + 1;
-  if (fits(nodesAcross, nodesDown)) return false;
-  const bool wholeTiles = picture.width % kTileSize == 0 && picture.height % kTileSize == 0;
-  if (wholeTiles && fits(picture.width / kTileSize, picture.height / kTileSize)) return true;
-  const std::string battle = wholeTiles
-                                 ? fmt::format("{} x {} tiles", picture.width / kTileSize, picture.height / kTileSize)
-                                 : fmt::format("the picture's sides are not multiples of {}", kTileSize);
-  throw DataError(
-      fmt::format("its {} x {} cells fit neither a field map of the {} x {} picture ({} x {} nodes) nor a "
-                  "battle map ({})",
-                  grid.front().size(), grid.size(), picture.width, picture.height, nodesAcross, nodesDown, battle));
+  const GridSize size = GridSize::of(grid);
+  if (isFieldGrid(size, picture.width, picture.height)) return false;
+  const std::optional<GridSize> tiles = battleGridOf(picture.width, picture.height);
+  if (size == tiles) return true;
+  const std::string battle = tiles ? fmt::format("{} x {} tiles", tiles->columns, tiles->rows)
+                                   : fmt::format("its sides are not multiples of {}", kBattleTileSize);
+  throw DataError(fmt::format(
+      "its {} x {} cells fit neither a field map, of {} x {} nodes on a picture of {} x {}, nor a battle map of the "
+      "{} x {} picture ({})",
+      size.columns, size.rows, kFieldGrid.columns, kFieldGrid.rows, kFieldMapWidth, kFieldMapHeight, picture.width,
+      picture.height, battle));
 }
 
 /// The battle shows its map through a view of 768 x 480 pixels, which a smaller map would not fill.

@@ -14,8 +14,8 @@ constexpr int kStride = 4;
 
 /// One sheet shows the walker from the front and one from the back; their mirrors give the other two directions.
 FrameTable cutFrames(Pictures& pictures, int sheet) {
-  const auto front = VImage::divideColumn(pictures.sheet(pictures.charaR0List, sheet), kSheetFrames);
-  const auto back = VImage::divideColumn(pictures.sheet(pictures.charaR1List, sheet), kSheetFrames);
+  const auto front = VImage::divideColumn(Pictures::sheetOrNull(pictures.charaR0List, sheet), kSheetFrames);
+  const auto back = VImage::divideColumn(Pictures::sheetOrNull(pictures.charaR1List, sheet), kSheetFrames);
 
   constexpr int kSecondStep = 2;
   FrameTable rows;

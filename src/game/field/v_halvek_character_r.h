@@ -20,6 +20,7 @@ class VHalvekCharacterR : public VBitmap {
   /// rest up to 72 are still. On the screen `DOWN` is down-left, and the others follow clockwise.
   enum Pose : int { DOWN, LEFT, UP, RIGHT, MOVE_DOWN, MOVE_LEFT, MOVE_UP, MOVE_RIGHT };
 
+  /// A sheet that the picture lists lack leaves its frames empty; whoever places the walker reports it.
   VHalvekCharacterR(VHalvekObject& game, int officer, int firstPose, bool wanders);
 
   const int index;

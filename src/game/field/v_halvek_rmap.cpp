@@ -4,9 +4,11 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/display/v_filter.h"
 #include "game/field/field_block_reader.h"
+#include "game/field/ground_check.h"
 #include "game/field/side_menu.h"
 #include "game/state/map_furniture.h"
 #include "script/commands/script_function.h"
@@ -53,6 +55,8 @@ VHalvekRMap::~VHalvekRMap() = default;
 void VHalvekRMap::setMap(const MapFile& file) {
   rStarQuery.emplace(file.grid);
   mapLayer_->add<VBitmap>(file.picture);
+  for (const Placement& placement : std::exchange(unchecked_, {})) checkPlacement(placement);
+  for (const PositionTrigger& trigger : triggers_) checkTrigger(trigger);
 }
 
 void VHalvekRMap::start() {
@@ -80,13 +84,45 @@ WalkerPtr VHalvekRMap::getCharacterR(int index) const {
 }
 
 void VHalvekRMap::addCharacter(const Statement& statement) {
-  game.checkOfficer(statement, std::to_string(statement.integer(1)));
+  const std::string officer = std::to_string(statement.integer(1));
+  game.checkOfficer(statement, officer);
+  if (const OfficerEntry* entry = game.tables.chara.find(officer)) checkSheets(statement, officer, entry->walkerSheet);
   const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
                                                               statement.integer(5) == 1);
   walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;
   walker->setXy(walker->tagerCoordinate);
   characterList.push_back(walker);
   if (statement.integer(0) == 1) hero_ = walker;
+  if (rStarQuery) {
+    checkPlacement({walker, statement});
+  } else {
+    unchecked_.push_back({walker, statement});
+  }
+}
+
+void VHalvekRMap::checkPlacement(const Placement& placement) {
+  const VCoordinate node = placement.source.coordinate(3);
+  if (std::optional<std::string> fault = placementFault(*rStarQuery, node))
+    game.script.skipOnce(placement.source, *fault + "; the walker stands there all the same");
+}
+
+void VHalvekRMap::checkTrigger(const PositionTrigger& trigger) {
+  const VHalvekCharacterR& walker = *trigger.walker;
+  if (walker.xy() == trigger.node * kNodeSpacing) return;
+  const bool onNodes = walker.targetNode() * kNodeSpacing == walker.tagerCoordinate;
+  const std::optional<VCoordinate> start = onNodes ? std::optional(walker.targetNode()) : std::nullopt;
+  if (std::optional<std::string> fault = unreachableFault(*rStarQuery, start, trigger.node))
+    game.script.skipOnce(trigger.source, *fault);
+}
+
+void VHalvekRMap::checkSheets(const Statement& statement, const std::string& officer, int sheet) {
+  std::vector<std::string> lacking;
+  for (const Pictures::List* list : {&game.pictures.charaR0List, &game.pictures.charaR1List}) {
+    if (std::optional<std::string> file = game.pictures.lacks(*list, sheet)) lacking.push_back(std::move(*file));
+  }
+  if (lacking.empty()) return;
+  game.script.skipOnce(statement, fmt::format("officer peo{}'s walker sheet R={} is not in {}", officer, sheet,
+                                              fmt::join(lacking, ", nor in ")));
 }
 
 void VHalvekRMap::removeCharacter(int index) {
@@ -96,8 +132,9 @@ void VHalvekRMap::removeCharacter(int index) {
   walker->removeFromParent();
 }
 
-void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, std::string source) {
-  triggers_.push_back({std::move(walker), node, std::move(source)});
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, const Statement& source) {
+  triggers_.push_back({std::move(walker), node, source});
+  if (rStarQuery) checkTrigger(triggers_.back());
 }
 
 void VHalvekRMap::sendTo(VHalvekCharacterR& walker, VCoordinate node) {
@@ -152,7 +189,7 @@ void VHalvekRMap::loopListCheck() {
       fmt::format("characterAt_{}_{}_{}", holding->walker->index, holding->node.x, holding->node.y);
   // The script goes on without it, as ever; the walker may come back many times.
   if (!game.script.scriptArray.funList.find(hook))
-    game.script.skipOnce(Statement(holding->source), "the scene has no function " + hook, hook);
+    game.script.skipOnce(holding->source, "the scene has no function " + hook, hook);
   ScriptFunction::call(game.script, "Call." + hook + "();");
 }
 

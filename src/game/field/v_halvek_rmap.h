@@ -35,7 +35,7 @@ class VHalvekRMap : public VSprite {
   void addCharacter(const Statement& statement);
   void removeCharacter(int index);
   /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node. `source` is the statement that asks.
-  void watch(WalkerPtr walker, VCoordinate node, std::string source);
+  void watch(WalkerPtr walker, VCoordinate node, const Statement& source);
   /// Gives the walker the route to a node, from the one that it is heading for.
   void sendTo(VHalvekCharacterR& walker, VCoordinate node);
 
@@ -50,9 +50,19 @@ class VHalvekRMap : public VSprite {
   struct PositionTrigger {
     WalkerPtr walker;
     VCoordinate node;
-    std::string source;
+    Statement source;
+  };
+  struct Placement {
+    WalkerPtr walker;
+    Statement source;
   };
 
+  /// Reports a walker on ground that it can't stand on, and a trigger on a node that its walker can never stop on.
+  void checkPlacement(const Placement& placement);
+  void checkTrigger(const PositionTrigger& trigger);
+
+  /// Reports a walker sheet that the picture lists lack.
+  void checkSheets(const Statement& statement, const std::string& officer, int sheet);
   void onFrame();
   void stepWalkers();
   void wander(VHalvekCharacterR& walker);
@@ -69,6 +79,8 @@ class VHalvekRMap : public VSprite {
 
   WalkerPtr hero_;
   std::vector<PositionTrigger> triggers_;
+  /// The walkers added before the map file was read, whose ground is checked once it has been.
+  std::vector<Placement> unchecked_;
   /// A trigger has fired, and one has held ever since.
   bool triggerHolds_ = false;
   int framesPerTick_ = 0;

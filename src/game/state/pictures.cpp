@@ -21,12 +21,24 @@ BitmapPtr Pictures::missing(std::string_view where, std::string_view what) {
   return nullptr;
 }
 
-BitmapPtr Pictures::sheet(const List& list, int number) {
-  if (BitmapPtr picture = entryOf(list, number)) return picture;
+std::string Pictures::fileOf(const List& list) const {
   const std::map<const List*, std::string_view> files{{&charaR0List, "r0"},   {&charaR1List, "r1"},
                                                       {&charaATKList, "atk"}, {&charaMOVList, "mov"},
                                                       {&charaSPCList, "spc"}, {&charaFaceList, "face"}};
-  return missing(fmt::format("images/{}.vimg", files.at(&list)), std::to_string(number));
+  return fmt::format("images/{}.vimg", files.at(&list));
+}
+
+BitmapPtr Pictures::sheet(const List& list, int number) {
+  if (BitmapPtr picture = entryOf(list, number)) return picture;
+  return missing(fileOf(list), std::to_string(number));
+}
+
+BitmapPtr Pictures::sheetOrNull(const List& list, int number) { return entryOf(list, number); }
+
+std::optional<std::string> Pictures::lacks(const List& list, int number) const {
+  if (entryOf(list, number)) return std::nullopt;
+  if (list.empty()) return fileOf(list) + ", which holds no picture";
+  return fmt::format("{}, whose pictures are 0 to {}", fileOf(list), list.size() - 1);
 }
 
 BitmapPtr Pictures::face(int number) { return sheet(charaFaceList, number); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ class Pictures {
 
   /// `list` is one of the sheet lists above.
   BitmapPtr sheet(const List& list, int number);
+  /// The same, reported by whoever asks for it.
+  static BitmapPtr sheetOrNull(const List& list, int number);
+  /// When the list lacks that picture, its file and what it holds: "images/r0.vimg, whose pictures are 0 to 11".
+  std::optional<std::string> lacks(const List& list, int number) const;
   BitmapPtr face(int number);
   /// The face, or a black square in its place.
   BitmapPtr faceOrBlack(int number);
@@ -55,6 +60,7 @@ class Pictures {
 
   BitmapPtr named(const NamedList& list, std::string_view file, std::string_view name);
   BitmapPtr missing(std::string_view where, std::string_view what);
+  std::string fileOf(const List& list) const;
 
   const VScript& script_;
   std::map<std::pair<std::string, std::string>, Export> exports_;

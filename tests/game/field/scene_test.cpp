@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/field/field_game.h"
@@ -7,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr Point kOnHero{240, 220};
@@ -185,6 +188,73 @@ TEST(PositionTrigger, WithoutItsHookIsReportedOnceAndATapWithoutOneIsNot) {
   EXPECT_EQ(game.nodeOf(1), (VCoordinate{10, 10}));
   EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekRCharacter.atCoordinate(1,10,10)"),
                                                    HasSubstr("the scene has no function characterAt_1_10_10"))));
+}
+
+/// The open field with walls on these nodes.
+GameFiles fieldWithWalls(std::initializer_list<VCoordinate> walls) {
+  std::vector<std::vector<std::string>> cells(21, std::vector<std::string>(34, "0"));
+  for (const VCoordinate wall : walls) cells[wall.y][wall.x] = "1";
+  std::vector<std::string> rows;
+  for (const auto& row : cells) rows.push_back(fmt::format("{}", fmt::join(row, ",")));
+  return {{"maps/field", mapFile(800, 480, fmt::format("{}", fmt::join(rows, "\n")))}};
+}
+
+TEST(FieldWalker, PlacedOnAWallOrOffTheGridIsReportedAndStandsThere) {
+  FieldGame game("HalvekRMap.start();initialization.start;HalvekRCharacter.add(0,2,0,20,10);addMap(maps,field);" +
+                     kHero +
+                     "HalvekRCharacter.add(0,3,0,34,3);initialization.end;HalvekRMap.end();HalvekRunMode.set(0);"
+                     "HalvekRCharacter.add(0,4,0,-1,0);HalvekRCharacter.add(0,4,0,33,20);",
+                 {fieldWithWalls({{20, 10}})});
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(EndsWith("HalvekRCharacter.add(0,2,0,20,10): node (20,10) is blocked: the map's grid holds 1 "
+                                   "there; the walker stands there all the same"),
+                          EndsWith("HalvekRCharacter.add(0,3,0,34,3): node (34,3) lies outside the map, whose nodes "
+                                   "run from (0,0) to (33,20); the walker stands there all the same"),
+                          HasSubstr("HalvekRCharacter.add(0,4,0,-1,0): node (-1,0) lies outside the map")));
+  EXPECT_EQ(game.nodeOf(2), (VCoordinate{20, 10}));
+  EXPECT_EQ(game.nodeOf(3), (VCoordinate{34, 3}));
+}
+
+TEST(PositionTrigger, OnANodeThatItsWalkerCanNeverStopOnIsReportedWhereItIsSet) {
+  // The node (30,4) is open, but walls stand on its four diagonal neighbours.
+  const GameFiles walls = fieldWithWalls({{20, 10}, {29, 3}, {31, 3}, {29, 5}, {31, 5}});
+  const std::string never = "its walker can never stand on node ";
+  struct Case {
+    std::string trigger;
+    std::string error;  // none: it may fire
+  };
+  for (const auto& [trigger, error] : {
+           Case{"1,12,12", ""},
+           {"1,10,10", ""},
+           {"2,21,10", ""},
+           {"1,31,12",
+            never + "(31,12): it starts on node (10,10) and steps diagonally, so the column and the row of every node "
+                    "that it stands on add up to an even number"},
+           {"2,22,10",
+            never + "(22,10): it starts on node (21,10) and steps diagonally, so the column and the row of every node "
+                    "that it stands on add up to an odd number"},
+           {"1,20,10", never + "(20,10), which is blocked: the map's grid holds 1 there"},
+           {"1,34,10", never + "(34,10), which lies outside the map, whose nodes run from (0,0) to (33,20)"},
+           {"1,30,4", never + "(30,4): no walk over open nodes leads there from node (10,10), where it starts"},
+       }) {
+    FieldGame game(
+        fieldScene(kHero + "HalvekRCharacter.add(0,2,0,21,10);", "", "HalvekRCharacter.atCoordinate(" + trigger + ");"),
+        {walls});
+    const std::vector<std::string> errors = game.takeErrors();
+    if (error.empty()) {
+      EXPECT_THAT(errors, ElementsAre()) << trigger;
+    } else {
+      EXPECT_THAT(errors, ElementsAre(EndsWith("HalvekRCharacter.atCoordinate(" + trigger + "): " + error)));
+    }
+  }
+}
+
+TEST(PositionTrigger, SetBeforeTheMapIsCheckedOnceTheMapIsRead) {
+  FieldGame game("HalvekRMap.start();initialization.start;" + kHero +
+                 "initialization.end;loop.start;HalvekRCharacter.atCoordinate(1,31,12);loop.end;"
+                 "initialization.start;addMap(maps,field);initialization.end;HalvekRMap.end();");
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekRCharacter.atCoordinate(1,31,12): its walker can never "
+                                                       "stand on node (31,12)")));
 }
 
 TEST(SideMenu, AsksBeforeClosingTheGame) {

@@ -86,11 +86,23 @@ TEST(Walker, StepsRightAndDownUnlessItsTargetLiesLeftOrAboveOnBothAxes) {
   }
 }
 
-TEST(Walker, WithoutASheetIsReportedOnceAndStillWalks) {
-  FieldGame game(fieldScene(kHero + kHero) + "HalvekRCharacter.moveTo(1,1,12,12);" + kDone,
-                 {{{"images/r1.vimg", deflated("")}}});
-  EXPECT_TRUE(game.runUntil("done", "1"));
-  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("r1.vimg")));
+TEST(Walker, WithoutASheetIsReportedOnceForItsOfficerAndStillWalks) {
+  struct Case {
+    GameFiles files;
+    std::string error;
+  };
+  for (const auto& [files, error] : {
+           Case{{{"images/r1.vimg", deflated("")}},
+                "HalvekRCharacter.add(1,1,3,10,10): officer peo1's walker sheet R=0 is not in images/r1.vimg, which "
+                "holds no picture"},
+           {{{"initialization/chara.wdr", "<data><peo1><R>40</R></peo1></data>"}},
+            "HalvekRCharacter.add(1,1,3,10,10): officer peo1's walker sheet R=40 is not in images/r0.vimg, whose "
+            "pictures are 0 to 0, nor in images/r1.vimg, whose pictures are 0 to 0"},
+       }) {
+    FieldGame game(fieldScene(kHero + kHero) + "HalvekRCharacter.moveTo(1,1,12,12);" + kDone, {files});
+    EXPECT_TRUE(game.runUntil("done", "1"));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(error)));
+  }
 }
 
 TEST(Walker, TakesSixTicksToANodeAndArrivesOnTheSeventh) {
@@ -123,6 +135,9 @@ TEST(ScriptedMove, EndsInsideTheGridAndAlwaysResumes) {
                    kDone);
     EXPECT_TRUE(game.runUntil("done", "1")) << move;
     EXPECT_EQ(game.nodeOf(1), end) << move;
+    if (from == "-3,99") {
+      EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("lies outside the map")));
+    }
   }
 }
 

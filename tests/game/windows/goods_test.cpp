@@ -76,6 +76,18 @@ TEST(Shop, DetailsFollowThePointerAndCountLevelsFrom1) {
   EXPECT_FALSE(game.shows("止血"));
 }
 
+TEST(Shop, SmoothsAllEightIconsOfItsDetails) {
+  WindowGame game("HalvekWindow.shop();shopItem(2,1);endWindow;");
+  game.host().move(buyButton(0));
+  // Two columns, of five and of three icons, 25 pixels apart.
+  for (const Point column : {Point{570, 30}, {660, 30}}) {
+    for (int row = 0; row < (column.x == 570 ? 5 : 3); ++row) {
+      const Point icon = column + Point{0, 25.0 * row};
+      EXPECT_EQ(smoothedAt(game.host().stage(), icon), true) << icon.x << "," << icon.y;
+    }
+  }
+}
+
 TEST(Luggage, ListsConsumablesThenEquipmentAndChangesNothing) {
   WindowGame game("HalvekWindow.addItem(2,3);HalvekWindow.addProps(1);HalvekWindow.addProps(99);" + kField +
                   "Wait.ctrl();");

@@ -16,17 +16,6 @@ std::string fieldWith(std::initializer_list<int> party) {
   return statements + kField + "Wait.ctrl();";
 }
 
-/// Whether the picture whose top left corner stands at that place of the screen is drawn smoothed.
-std::optional<bool> smoothedAt(const DisplayObject& object, Point corner) {
-  if (const auto* picture = dynamic_cast<const Bitmap*>(&object); picture && picture->localToGlobal({}) == corner) {
-    return picture->smoothing;
-  }
-  for (const auto& child : object.shownChildren()) {
-    if (const std::optional<bool> found = smoothedAt(*child, corner)) return found;
-  }
-  return std::nullopt;
-}
-
 TEST(Profile, ABattleUnitShowsItsSideAndWhatStatusesDoToAttackAndDefense) {
   struct Case {
     int officer;

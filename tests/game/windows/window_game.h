@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,17 @@ class WindowGame : public StoryGame {
   /// The box of the frontmost text that reads so; an empty one when there is none.
   Rect placeOf(std::string_view text) { return placeOfText(host().stage(), text).value_or(Rect{}); }
 };
+
+/// Whether the picture whose top left corner stands at that place of the screen is drawn smoothed.
+inline std::optional<bool> smoothedAt(const DisplayObject& object, Point corner) {
+  if (const auto* picture = dynamic_cast<const Bitmap*>(&object); picture && picture->localToGlobal({}) == corner) {
+    return picture->smoothing;
+  }
+  for (const auto& child : object.shownChildren()) {
+    if (const std::optional<bool> found = smoothedAt(*child, corner)) return found;
+  }
+  return std::nullopt;
+}
 
 /// A line "id:index:lv:exp" for each piece in the inventory.
 inline std::vector<std::string> inventoryOf(TestGame& game) {

@@ -9,6 +9,7 @@
 #include "game/battle/flow/saved_battle.h"
 #include "game/battle/rules/v_halvek_star_s.h"
 #include "game/battle/view/v_halvek_smap_draw.h"
+#include "game/state/map_kinds.h"
 #include "script/commands/script_function.h"
 
 namespace varnel {
@@ -47,14 +48,30 @@ Flow VHalvekSMapScript::addMap(const Statement& statement) {
   if (game_.sMapSaveXml && !battle_.sStarQuery) restoreBattle(battle_, *game_.sMapSaveXml);
 
   // The battle owns this reader.
-  const auto loadMapOver = [this](VHalvekSMap& battle, MapFile file) {
+  const auto loadMapOver = [this, statement](VHalvekSMap& battle, MapFile file) {
     if (battle.hasEnded()) return;
+    checkGrid(statement, file);
     battle.setMap(std::move(file));
     analysis();
     battle.renderer->drawMap(game_.global.stage.pointerIn(battle));
   };
   loadMapFile(game_.script, statement, battle_, weakly(battle_, loadMapOver));
   return Flow::Wait;
+}
+
+void VHalvekSMapScript::checkGrid(const Statement& statement, const MapFile& file) const {
+  const GridSize grid = GridSize::of(file.grid);
+  const int width = file.picture->width();
+  const int height = file.picture->height();
+  const std::optional<GridSize> tiles = battleGridOf(width, height);
+  if (grid == tiles) return;
+  const std::string kind = isFieldGrid(grid, width, height) ? "is a field map, not a battle map" : "is no battle map";
+  const std::string reason =
+      tiles ? fmt::format("its {} x {} cells are not the {} x {} tiles of its {} x {} picture", grid.columns, grid.rows,
+                          tiles->columns, tiles->rows, width, height)
+            : fmt::format("the sides of its {} x {} picture are not multiples of {}, the size of a tile", width, height,
+                          kBattleTileSize);
+  game_.script.skip(statement, fmt::format("{} {}: {}", mapPath(statement), kind, reason));
 }
 
 void VHalvekSMapScript::addOurCharacter(const Statement& statement) {

@@ -23,6 +23,8 @@ class VHalvekSMapScript : public MapBlock {
   void end() override;
 
   Flow addMap(const Statement& statement);
+  /// Reports a map whose grid is not its picture's tiles, which puts walls and waters elsewhere than they are drawn.
+  void checkGrid(const Statement& statement, const MapFile& file) const;
   void addOurCharacter(const Statement& statement);
   void addOtherCharacter(const Statement& statement, Belong side);
   void place(MemberPtr officer, Belong side, Command command, const Statement& statement, std::size_t firstArgument);

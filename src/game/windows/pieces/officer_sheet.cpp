@@ -55,7 +55,8 @@ void OfficerSheet::addBars(const VHalvekMember& officer, Point at) const {
   const Point strategyRow = troopsRow + kRowStep;
   addLabel(layer_, "Exp", at, kValue);
   addBar(officer.exp(), kFullExp, at);
-  addIcon(Stat::Hp, troopsRow);
+  // The troops' heart in the bars alone is drawn as it is, without smoothing.
+  addIcon(Stat::Hp, troopsRow, false);
   addBar(officer.troops, officer.maxTroops(), troopsRow);
   addIcon(Stat::Mp, strategyRow);
   addBar(officer.strategy, officer.maxStrategy(), strategyRow);
@@ -92,9 +93,8 @@ Point OfficerSheet::addBattleStats(const std::function<std::string(Stat)>& textO
   return at;
 }
 
-void OfficerSheet::addIcon(Stat stat, Point at) const {
-  // The troops' heart alone is drawn as it is, without smoothing.
-  addScaledPicture(layer_, game_.pictures.img(kIcons[stat]), kIcon + at)->smoothing = stat != Stat::Hp;
+void OfficerSheet::addIcon(Stat stat, Point at, bool smoothed) const {
+  addScaledPicture(layer_, game_.pictures.img(kIcons[stat]), kIcon + at)->smoothing = smoothed;
 }
 
 void OfficerSheet::addSlots(const VHalvekMember& officer, Point at) const {

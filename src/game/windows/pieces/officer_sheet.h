@@ -37,7 +37,7 @@ class OfficerSheet {
   static std::string fraction(long long part, long long whole);
 
  private:
-  void addIcon(Stat stat, Point at) const;
+  void addIcon(Stat stat, Point at, bool smoothed = true) const;
   void addBar(int value, int maximum, Point row) const;
 
   VHalvekObject& game_;

@@ -42,6 +42,32 @@ TEST(BattleSetUp, AUnitOutsideTheGridIsReportedAndPlacedAllTheSame) {
   }
 }
 
+TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
+  struct Case {
+    std::string map;
+    std::string error;  // none: it is a battle map
+  };
+  for (const auto& [map, error] : {
+           Case{"large", ""},
+           {"field",
+            "addMap(maps,field): maps/field is a field map, not a battle map: the sides of its 800 x 480 picture are "
+            "not multiples of 48, the size of a tile"},
+           {"short",
+            "addMap(maps,short): maps/short is no battle map: its 19 x 12 cells are not the 20 x 12 tiles of its 960 "
+            "x 576 picture"},
+       }) {
+    BattleGame game(
+        BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
+        {{{"maps/large", mapFile(960, 576, openGrid(20, 12))}, {"maps/short", mapFile(960, 576, openGrid(19, 12))}}});
+    EXPECT_TRUE(game.awaitRound(1)) << map;
+    if (error.empty()) {
+      EXPECT_THAT(game.takeErrors(), ElementsAre()) << map;
+    } else {
+      EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(error)));
+    }
+  }
+}
+
 TEST(Battle, IsWonByTapsAlone) {
   EvenBattle game({kHeroAlone + "HalvekSCharacter.addEnemy(21,1,1,7,3,1,2);"});
   game.tapTile(kHero);

@@ -1,5 +1,5 @@
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/battle_game.h"
 
@@ -30,6 +30,7 @@ TEST(MapInput, NeitherAButtonNorTheGroundBeyondTheGridIsATapOnTheMap) {
   const BattleScript script{.units = "HalvekSCharacter.addOur(0,0,1,1);" + kFoe, .map = "low"};
   BattleGame game(script, {{{"maps/low", mapFile(960, 480, openGrid(20, 6))}}});
   ASSERT_TRUE(game.awaitRound(1));
+  EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr("cells are not the 20 x 10 tiles")));
 
   game.tapTile({3, 8});
   EXPECT_FALSE(game.shows("平原"));

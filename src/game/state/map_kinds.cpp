@@ -1,0 +1,15 @@
+#include "game/state/map_kinds.h"
+
+namespace varnel {
+
+bool isFieldGrid(GridSize grid, int pictureWidth, int pictureHeight) {
+  return pictureWidth == kFieldMapWidth && pictureHeight == kFieldMapHeight && grid == kFieldGrid;
+}
+
+std::optional<GridSize> battleGridOf(int pictureWidth, int pictureHeight) {
+  if (pictureWidth % kBattleTileSize != 0 || pictureHeight % kBattleTileSize != 0) return std::nullopt;
+  return GridSize{static_cast<std::size_t>(pictureWidth / kBattleTileSize),
+                  static_cast<std::size_t>(pictureHeight / kBattleTileSize)};
+}
+
+}  // namespace varnel
