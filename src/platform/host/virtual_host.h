@@ -51,10 +51,16 @@ class VirtualHost : public Host, private Audio {
   void showInBrowser(const std::string& address) override { linksOpened_.push_back(address); }
   void pollRequests() override;
 
+  /// Throws `DataError` as a real device's host does.
+  static void decodeThrough(std::string file, int startMs);
+
   void playMusic(Sound track, int startMs, std::function<void()> ended) override;
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
-  void playEffect(const Sound& effect) override { soundsPlayed_.push_back(effect.name); }
+  void playEffect(const Sound& effect) override {
+    decodeThrough(effect.bytes, 0);
+    soundsPlayed_.push_back(effect.name);
+  }
   void stopEffect() override {}
 
   std::mt19937_64 generator_;
