@@ -42,6 +42,9 @@ class VirtualHost : public Host, private Audio {
   double musicVolume() const { return musicVolume_; }
   /// Lets the track that is playing reach its end.
   void finishMusic();
+  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard. Throws `DataError` as the
+  /// desktop host does.
+  static void decodeThrough(std::string file, int startMs);
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
   Audio& audio() override { return *this; }
@@ -50,9 +53,6 @@ class VirtualHost : public Host, private Audio {
  private:
   void showInBrowser(const std::string& address) override { linksOpened_.push_back(address); }
   void pollRequests() override;
-
-  /// Throws `DataError` as a real device's host does.
-  static void decodeThrough(std::string file, int startMs);
 
   void playMusic(Sound track, int startMs, std::function<void()> ended) override;
   void setMusicVolume(double volume) override { musicVolume_ = volume; }

@@ -1,4 +1,5 @@
 #include "fuzz/target.h"
+#include "platform/host/virtual_host.h"
 #include "platform/io/data_error.h"
 #include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
@@ -47,7 +48,7 @@ void mayBeRefused(Attempt attempt) {
 
 void useExport(const ResourcePackRoot::Export& entry) {
   mayBeRefused([&] { entry.newPicture(); });
-  mayBeRefused([&] { entry.newSound(); });
+  mayBeRefused([&] { VirtualHost::decodeThrough(entry.newSound().bytes, 0); });
 }
 
 }  // namespace
