@@ -73,6 +73,7 @@ TEST(SoundFile, OtherSoundsAreRefusedByTheirHeader) {
            {fixture("hostile/music-wav-zero-channels-sigfpe.wav"), "it is not a WAV, Ogg Vorbis or MP3 sound"},
            {fixture("hostile/bomb-mod-endless-2kb.mp3"), "it is not a WAV"},
            {fixture("hostile/id3v2-unterminated-title-heap-overread.mp3"), "it is not a WAV"},
+           {encodedSound(kOgg, 1, 8000, 10).substr(0, 1000), "it is not a WAV"},
            {pngFile(1, 1, 0), "it is not a WAV"},
            {"", "it is not a WAV"},
        }) {
