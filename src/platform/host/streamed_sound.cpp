@@ -11,6 +11,9 @@ namespace varnel {
 namespace {
 
 constexpr std::size_t kFramesADecode = 1024;
+/// SDL's stream, as it resamples, keeps back up to 512 frames from the end, and its flush loses them. This much silence
+/// after the sound brings them all out at every rate taken, as measured, where half as much already did.
+constexpr std::size_t kSilenceAfter = 256;
 
 }  // namespace
 
@@ -28,6 +31,9 @@ void StreamedSound::decodeAhead(std::size_t samples) {
     const auto bytes = static_cast<int>(frames * file_.channels() * sizeof(float));
     const bool converted = bytes == 0 || SDL_AudioStreamPut(stream_.get(), decoded.data(), bytes) == 0;
     if (frames < kFramesADecode || !converted) {
+      const std::array<float, kSilenceAfter * SoundFile::kMostChannels> silence{};
+      SDL_AudioStreamPut(stream_.get(), silence.data(),
+                         static_cast<int>(kSilenceAfter * file_.channels() * sizeof(float)));
       SDL_AudioStreamFlush(stream_.get());
       decoded_ = true;
     }

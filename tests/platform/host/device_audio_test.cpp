@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -34,6 +36,26 @@ TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeard) {
   EXPECT_TRUE(ended);
   // Decoded in a moment, but heard only as the device takes it.
   EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(400));
+}
+
+TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice) {
+  SDL_AudioSpec device{};
+  device.freq = 44100;
+  device.format = AUDIO_F32SYS;
+  device.channels = 2;
+  for (int channels = 1; channels <= SoundFile::kMostChannels; ++channels) {
+    for (const int rate : {8000, 11025, 192000}) {
+      StreamedSound sound(encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate / 10), device, 0);
+      std::vector<float> samples(44100);
+      sound.decodeAhead(samples.size());
+      std::size_t taken = 0;
+      while (const std::size_t more = sound.take(std::span(samples).subspan(taken))) taken += more;
+      const auto heard =
+          std::ranges::count_if(std::span(samples).first(taken), [](float sample) { return sample > 0.25F; });
+      EXPECT_NEAR(heard, 4410 * 2, 8) << channels << ' ' << rate;
+      EXPECT_TRUE(sound.finished()) << channels << ' ' << rate;
+    }
+  }
 }
 
 TEST(DeviceAudio, WithOrWithoutADeviceWhatIsNoSoundIsRefused) {
