@@ -76,14 +76,16 @@ std::unique_ptr<StreamedSound> DeviceAudio::decodedAhead(std::string file, int s
 void DeviceAudio::poll() {
   if (device_ == 0) return;
   bool musicEnded = false;
+  bool effectEnded = false;
   {
     const Lock lock(device_);
     for (StreamedSound* voice : {music_.get(), effect_.get()}) {
       if (voice) voice->decodeAhead(samplesAhead());
     }
     musicEnded = music_ && music_->finished();
+    effectEnded = effect_ && effect_->finished();
   }
-  if (effect_ && effect_->finished()) replace(effect_, nullptr);
+  if (effectEnded) replace(effect_, nullptr);
   if (musicEnded) {
     const std::function<void()> ended = std::exchange(ended_, nullptr);
     replace(music_, nullptr);

@@ -53,7 +53,8 @@ const Compositor& VirtualHost::screen() {
 double VirtualHost::random() { return fixedRandom_ ? *fixedRandom_ : fractionOf(generator_()); }
 
 // Nothing is heard, but every sample is decoded, so that tests and fuzzing reach the decoder as a game does. That needs
-// no bound: decoding takes time in proportion to the file, and an hour of Ogg Vorbis silence in 1.8 MB takes 0.3 s.
+// no bound: the kinds taken have no loops or notes to play, so their samples grow only with their bytes. An hour of
+// Ogg Vorbis silence in 1.8 MB decodes in 0.4 s, or 0.6 s under the sanitizers, holding only a moment of it at once.
 void VirtualHost::decodeThrough(std::string file, int startMs) {
   SoundFile sound(std::move(file));
   sound.seek(startMs);
