@@ -46,6 +46,12 @@ class RealWindow : public testing::Test {
 
   void click(int x, int y) const { display.xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
 
+  /// The sound that is none is reported, and the game plays on without it.
+  void endsWell() {
+    EXPECT_EQ(game.status(), 0);
+    EXPECT_EQ(game.errors(), "error: broken.mp3: it is not a WAV, Ogg Vorbis or MP3 sound\n");
+  }
+
   TempFolder folder;
   VirtualDisplay display;
   Process game = startGame();
@@ -56,7 +62,7 @@ TEST_F(RealWindow, AClickRunsTheButtonsFunction) {
   click(650, 325);
   ASSERT_TRUE(comesToShow(50, 50, kPaint));
   click(650, 325);
-  outputOf(std::move(game));
+  endsWell();
 }
 
 TEST_F(RealWindow, PictureAndPointerStretchWithTheWindow) {
@@ -67,7 +73,7 @@ TEST_F(RealWindow, PictureAndPointerStretchWithTheWindow) {
   EXPECT_NE(display.pixel(203, 149), kPaint);
   EXPECT_NE(display.pixel(199, 153), kPaint);
   game.terminate();
-  outputOf(std::move(game));
+  endsWell();
 }
 
 TEST(BundledGame, IsFoundAndAClickLeadsFromItsTitleIntoTheFirstScene) {

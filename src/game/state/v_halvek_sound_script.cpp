@@ -1,5 +1,7 @@
 #include "game/state/v_halvek_sound_script.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "platform/io/data_error.h"
@@ -22,13 +24,24 @@ Flow VHalvekSoundScript::analysis(const Statement& statement) {
   return Flow::Continue;
 }
 
+// A game plays on without the sound; the effect that was playing has been stopped all the same.
 void VHalvekSoundScript::play(std::string_view name) {
   if (soundStop_) return;
   Audio& audio = script_.global.host.audio();
   audio.stopEffect();
-  if (std::optional<Sound> effect = VGlobal::getClass(script_.scriptArray.swfList.find("sound").get(), name)) {
-    effect->name = name;
-    audio.playEffect(*effect);
+  const ResourcePackRoot* pack = script_.scriptArray.swfList.find("sound").get();
+  const ResourcePackRoot::Export* entry = nullptr;
+  try {
+    if (pack) entry = &pack->getClassByName(name);
+  } catch (const DataError&) {
+  }
+  if (!entry) return report(fmt::format("pack \"sound\": there is no sound {}", name));
+  try {
+    Sound effect = entry->newSound();
+    effect.name = name;
+    audio.playEffect(effect);
+  } catch (const DataError& error) {
+    report(fmt::format("pack \"sound\": {}: {}", name, error.what()));
   }
 }
 
@@ -40,9 +53,13 @@ void VHalvekSoundScript::playMusic(const std::string& path, int startMs) {
     audio.playMusic({path, script_.global.folder.read(path)}, startMs,
                     [this, path, startMs] { playMusic(path, startMs); });
   } catch (const DataError& error) {
-    // A game is playable without its music.
-    script_.global.log.trace(fmt::format("{}: ", path), error.what());
+    report(fmt::format("{}: {}", path, error.what()));
   }
+}
+
+void VHalvekSoundScript::report(std::string line) {
+  const auto [reported, isNew] = reported_.insert(std::move(line));
+  if (isNew) script_.global.log.error(*reported);
 }
 
 }  // namespace varnel

@@ -6,8 +6,9 @@
 
 namespace varnel {
 
-/// One channel for music and one for effects. What starts on a channel cuts off what was playing there. A sound that
-/// cannot be decoded is silence.
+/// One channel for music and one for effects. What starts on a channel cuts off what was playing there. A sound is
+/// opened and checked when it is played: one that is no sound the game takes throws `DataError` and leaves its channel
+/// silent, and one damaged further on ends where the damage begins.
 class Audio {
  public:
   virtual ~Audio() = default;

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/host/desktop_window.h"
-#include "platform/host/mixer_audio.h"
+#include "platform/host/device_audio.h"
 
 namespace varnel {
 namespace {
@@ -20,7 +20,7 @@ constexpr double kLongestCatchUpMs = 100;
 }  // namespace
 
 DesktopHost::DesktopHost(bool fullscreen)
-    : window_(std::make_unique<DesktopWindow>(fullscreen)), audio_(std::make_unique<MixerAudio>()) {}
+    : window_(std::make_unique<DesktopWindow>(fullscreen)), audio_(std::make_unique<DeviceAudio>()) {}
 
 DesktopHost::~DesktopHost() = default;
 

@@ -9,7 +9,7 @@
 namespace varnel {
 
 class DesktopWindow;
-class MixerAudio;
+class DeviceAudio;
 
 /// A real window, the real clock and real sound.
 class DesktopHost : public Host {
@@ -29,7 +29,7 @@ class DesktopHost : public Host {
   void pollRequests() override { loop().http().poll(); }
 
   std::unique_ptr<DesktopWindow> window_;
-  std::unique_ptr<MixerAudio> audio_;
+  std::unique_ptr<DeviceAudio> audio_;
   std::mt19937_64 generator_{std::random_device()()};
 };
 

@@ -42,6 +42,9 @@ class VirtualHost : public Host, private Audio {
   double musicVolume() const { return musicVolume_; }
   /// Lets the track that is playing reach its end.
   void finishMusic();
+  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard. Throws `DataError` as the
+  /// desktop host does.
+  static void decodeThrough(std::string file, int startMs);
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
   Audio& audio() override { return *this; }
@@ -54,7 +57,10 @@ class VirtualHost : public Host, private Audio {
   void playMusic(Sound track, int startMs, std::function<void()> ended) override;
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
-  void playEffect(const Sound& effect) override { soundsPlayed_.push_back(effect.name); }
+  void playEffect(const Sound& effect) override {
+    decodeThrough(effect.bytes, 0);
+    soundsPlayed_.push_back(effect.name);
+  }
   void stopEffect() override {}
 
   std::mt19937_64 generator_;

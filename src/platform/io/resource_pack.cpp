@@ -8,6 +8,7 @@
 
 #include "platform/io/data_error.h"
 #include "platform/io/picture_file.h"
+#include "platform/io/sound_file.h"
 
 namespace varnel {
 namespace {
@@ -53,11 +54,6 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, std::size_t room)
   return readAll(entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); });
 }
 
-bool isSound(std::string_view bytes) {
-  const bool mp3Frame = bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0;
-  return bytes.starts_with("RIFF") || bytes.starts_with("OggS") || bytes.starts_with("ID3") || mp3Frame;
-}
-
 }  // namespace
 
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
@@ -68,7 +64,7 @@ BitmapPtr ResourcePackRoot::Export::newPicture() const {
 }
 
 Sound ResourcePackRoot::Export::newSound() const {
-  if (!isSound(file_.bytes)) throw DataError("it is not a WAV, Ogg Vorbis or MP3 sound");
+  const SoundFile checked(file_.bytes);
   return file_;
 }
 

@@ -26,7 +26,7 @@ class ResourcePackRoot {
 
     /// A new bitmap. A small picture is decoded only once. Throws `DataError` when this is no picture.
     BitmapPtr newPicture() const;
-    /// Throws `DataError` when this is no sound.
+    /// Throws `DataError` when this is no sound that the game takes, judged by its header.
     Sound newSound() const;
 
    private:

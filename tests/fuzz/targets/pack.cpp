@@ -1,7 +1,11 @@
+#include <sndfile.h>
+
 #include "fuzz/target.h"
+#include "platform/host/virtual_host.h"
 #include "platform/io/data_error.h"
 #include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
+#include "support/sound_files.h"
 
 namespace varnel {
 namespace {
@@ -47,7 +51,7 @@ void mayBeRefused(Attempt attempt) {
 
 void useExport(const ResourcePackRoot::Export& entry) {
   mayBeRefused([&] { entry.newPicture(); });
-  mayBeRefused([&] { entry.newSound(); });
+  mayBeRefused([&] { VirtualHost::decodeThrough(entry.newSound().bytes, 0); });
 }
 
 }  // namespace
@@ -63,7 +67,9 @@ std::vector<std::string> seeds() {
           kGifWithShortCodes,
           kGifWithAnUnknownCode,
           kGifWithAnEarlyEnd,
-          kGifWithTwoClears};
+          kGifWithTwoClears,
+          encodedSound(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 8000, 800),
+          encodedSound(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 1, 8000, 800)};
 }
 
 // An entry is guarded by a checksum, so the input is also tried as the content of one.

@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
+#include "support/sound_files.h"
 #include "support/story_game.h"
 
 namespace varnel {
@@ -10,6 +14,8 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 TEST(Router, WhatItCannotDoIsReported) {
   for (const auto& [statement, goesOn] : {std::pair("HalvekTalks.set(1,0,a)", false),
@@ -56,16 +62,59 @@ TEST(Sound, MusicLoopsUntilItIsStoppedOrSwitchedOff) {
   }
 }
 
-TEST(Sound, WhatIsMissingOrAskedForWhileOffIsDroppedInSilence) {
-  StoryGame game(
-      "HalvekSound.playEffect(none);HalvekSound.playMusic(none);HalvekSound.hum();HalvekSound.playEffect(Se06);"
-      "HalvekSound.musicMode(0);Var.set(done,1);",
-      {{{"a.wav", wavFile()}}});
+TEST(Sound, WhatIsAskedForWhileOffIsDropped) {
+  StoryGame game("HalvekSound.playEffect(Se06);HalvekSound.hum();HalvekSound.musicMode(0);Var.set(done,1);",
+                 {{{"a.wav", wavFile()}}});
   EXPECT_EQ(game.var("done"), "null");
   EXPECT_EQ(game.host().musicVolume(), 0);
   game.run("HalvekSound.playEffect(Se07);HalvekSound.playMusic(a.wav);HalvekSound.musicMode(1)");
   game.run("HalvekSound.playEffect(Se16)");
   EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", "Se16"));
+}
+
+TEST(Sound, WhatIsMissingIsSilenceReportedOnceAndTheScriptGoesOn) {
+  for (const bool withPack : {true, false}) {
+    const std::string load = withPack ? "HalvekObjectLoad.loadimg();" : "";
+    TestGame game(load +
+                      "HalvekSound.playEffect(Se99);HalvekSound.playMusic(music/none.wav);"
+                      "HalvekSound.playEffect(Se99);HalvekSound.playMusic(music/none.wav);Var.set(done,1);",
+                  {testAssets()});
+    game.runUntil("done", "1");
+    EXPECT_THAT(game.takeErrors(),
+                ElementsAre("error: pack \"sound\": there is no sound Se99", StartsWith("error: music/none.wav: ")))
+        << withPack;
+    EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
+  }
+}
+
+// Each is tried as an effect from the pack and as music.
+TEST(Sound, AHostileSoundPlaysOrIsReportedAndTheGameGoesOn) {
+  struct Case {
+    const char* file;
+    const char* refusal;
+  };
+  for (const auto [file, refusal] : {Case{"bomb-ogg-1h-silence.ogg", nullptr},
+                                     {"id3v2-frame-stack-overread-crash.mp3", nullptr},
+                                     {"wav-data-chunk-4gib-declared.wav", nullptr},
+                                     {"bomb-wav-1hz-3kb.wav", "its rate is not"},
+                                     {"bomb-mod-endless-2kb.mp3", "it is not a WAV"},
+                                     {"id3v2-unterminated-title-heap-overread.mp3", "it is not a WAV"},
+                                     {"music-wav-zero-channels-sigfpe.wav", "it is not a WAV"},
+                                     {"music-flac-empty-comment-null-deref.flac", "a kind of sound"}}) {
+    const std::string bytes = fixture(std::string("hostile/") + file);
+    const std::string extension = std::filesystem::path(file).extension();
+    StoryGame game("HalvekSound.playEffect(Se06);HalvekSound.playMusic(" + std::string(file) + ");Var.set(done,1);",
+                   {{{"images/sound.zip", makeResourcePack({{"Se06" + extension, bytes}})}, {file, bytes}}});
+    EXPECT_EQ(game.var("done"), "1") << file;
+    if (refusal) {
+      EXPECT_THAT(game.takeErrors(),
+                  ElementsAre(AllOf(StartsWith("error: pack \"sound\": Se06: "), HasSubstr(refusal)),
+                              AllOf(StartsWith(fmt::format("error: {}: ", file)), HasSubstr(refusal))));
+      EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
+    } else {
+      EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", file));
+    }
+  }
 }
 
 }  // namespace

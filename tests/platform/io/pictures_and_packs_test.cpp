@@ -137,7 +137,9 @@ TEST(ResourcePack, TheContentDecidesTheKind) {
 }
 
 TEST(ResourcePack, ReadsArchivesOfOtherWritersAndEmptyOnes) {
-  EXPECT_EQ(ResourcePackRoot(kZip).getClassByName("甲").newSound().bytes, "OggS");
+  // Found and read: its four bytes are the beginning of a sound and no more.
+  EXPECT_EQ(failureOf([] { ResourcePackRoot(kZip).getClassByName("甲").newSound(); }),
+            "it is not a WAV, Ogg Vorbis or MP3 sound");
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({})));
 }
 

@@ -1,0 +1,117 @@
+#include <array>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <sndfile.h>
+
+#include "platform/io/sound_file.h"
+#include "support/data_failure.h"
+#include "support/sample_files.h"
+#include "support/sound_files.h"
+
+namespace varnel {
+namespace {
+
+using testing::Each;
+using testing::FloatNear;
+using testing::HasSubstr;
+
+constexpr int kWav = SF_FORMAT_WAV;
+constexpr int kOgg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+constexpr int kMp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+
+/// Every sample to the end.
+std::vector<float> decoded(SoundFile& sound) {
+  std::vector<float> samples;
+  std::array<float, 1000> chunk;
+  while (const std::size_t frames = sound.read(chunk)) {
+    samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames * sound.channels());
+  }
+  return samples;
+}
+
+TEST(SoundFile, DecodesWhatTheGameTakesFrameByFrame) {
+  struct Case {
+    int format, channels, rate;
+    /// How near the lossy encoders come to the level.
+    float within;
+  };
+  for (const auto [format, channels, rate, within] : {Case{kWav | SF_FORMAT_PCM_U8, 1, 8000, 0},
+                                                      {kWav | SF_FORMAT_PCM_16, 2, 22050, 0},
+                                                      {kWav | SF_FORMAT_PCM_24, 8, 192000, 0},
+                                                      {kWav | SF_FORMAT_PCM_32, 3, 44100, 0},
+                                                      {kWav | SF_FORMAT_FLOAT, 1, 48000, 0},
+                                                      {SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 6, 44100, 0},
+                                                      {kOgg, 2, 44100, 0.1F},
+                                                      {kMp3, 1, 22050, 0.1F}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << format << std::dec << ' ' << channels << ' ' << rate);
+    SoundFile sound(encodedSound(format, channels, rate, rate / 10));
+    EXPECT_EQ(sound.channels(), channels);
+    EXPECT_EQ(sound.sampleRate(), rate);
+    const std::vector<float> samples = decoded(sound);
+    ASSERT_EQ(samples.size(), rate / 10 * channels);
+    // The lossy encoders take a moment to reach a level from silence.
+    EXPECT_THAT(std::vector(samples.end() - samples.size() / 2, samples.end()), Each(FloatNear(0.5F, within)));
+  }
+}
+
+TEST(SoundFile, OtherSoundsAreRefusedByTheirHeader) {
+  constexpr int kFlac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  constexpr int kOpus = SF_FORMAT_OGG | SF_FORMAT_OPUS;
+  for (const auto& [bytes, reason] : {
+           std::pair(encodedSound(kWav | SF_FORMAT_DOUBLE, 1, 8000, 10), "a kind of sound that the game does not take"),
+           {encodedSound(kWav | SF_FORMAT_ULAW, 1, 8000, 10), "a kind of sound"},
+           {encodedSound(kWav | SF_FORMAT_IMA_ADPCM, 1, 8000, 10), "a kind of sound"},
+           {encodedSound(kFlac, 1, 8000, 10), "a kind of sound"},
+           {encodedSound(kOpus, 1, 48000, 10), "a kind of sound"},
+           {encodedSound(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 8000, 10), "a kind of sound"},
+           {encodedSound(kWav | SF_FORMAT_PCM_16, 9, 8000, 10), "has not 1 to 8 channels"},
+           {encodedSound(kWav | SF_FORMAT_PCM_16, 1, 7999, 10), "rate is not from 8,000 to 192,000"},
+           {encodedSound(kWav | SF_FORMAT_PCM_16, 1, 192001, 10), "rate is not"},
+           {fixture("hostile/bomb-wav-1hz-3kb.wav"), "rate is not"},
+           {fixture("hostile/music-flac-empty-comment-null-deref.flac"), "a kind of sound"},
+           {fixture("hostile/music-wav-zero-channels-sigfpe.wav"), "it is not a WAV, Ogg Vorbis or MP3 sound"},
+           {fixture("hostile/bomb-mod-endless-2kb.mp3"), "it is not a WAV"},
+           {fixture("hostile/id3v2-unterminated-title-heap-overread.mp3"), "it is not a WAV"},
+           {encodedSound(kOgg, 1, 8000, 10).substr(0, 1000), "it is not a WAV"},
+           {pngFile(1, 1, 0), "it is not a WAV"},
+           {"", "it is not a WAV"},
+       }) {
+    EXPECT_THAT(failureOf([&] { SoundFile{bytes}; }), HasSubstr(reason)) << bytes.substr(0, 4);
+  }
+}
+
+TEST(SoundFile, StartsWhereItIsAsked) {
+  for (const int format : {kWav | SF_FORMAT_PCM_16, kOgg, kMp3}) {
+    const std::string bytes = encodedSound(format, 1, 8000, 8000);
+    for (const auto& [startMs, left] : {std::pair(0, 8000), {250, 6000}, {999, 8}, {1000, 0}, {60000, 0}}) {
+      SoundFile sound(bytes);
+      sound.seek(startMs);
+      EXPECT_EQ(decoded(sound).size(), left) << std::hex << format << std::dec << ' ' << startMs;
+    }
+  }
+}
+
+TEST(SoundFile, DamageEndsTheSoundWhereItBegins) {
+  const std::string wav = encodedSound(kWav | SF_FORMAT_PCM_16, 1, 8000, 800);
+  SoundFile cut(wav.substr(0, wav.size() - 1000));
+  EXPECT_EQ(decoded(cut).size(), 300);
+  for (const int format : {kOgg, kMp3}) {
+    std::string damaged = encodedSound(format, 1, 8000, 80000);
+    // The headers and the end stay whole: the Ogg reader learns the length from the last page.
+    for (std::size_t at = damaged.size() / 3; at < damaged.size() * 2 / 3; at += 7) damaged[at] = '\x55';
+    SoundFile sound(damaged);
+    EXPECT_LE(decoded(sound).size(), 80000);
+  }
+}
+
+TEST(SoundFile, FloatSamplesBeyondFullScaleAreClamped) {
+  std::string wav = encodedSound(kWav | SF_FORMAT_FLOAT, 1, 8000, 3);
+  const std::array<float, 3> wild{3.0F, -1e30F, std::numeric_limits<float>::quiet_NaN()};
+  wav.replace(wav.size() - sizeof wild, sizeof wild, reinterpret_cast<const char*>(wild.data()), sizeof wild);
+  SoundFile sound(wav);
+  EXPECT_THAT(decoded(sound), testing::ElementsAre(1.0F, -1.0F, 0.0F));
+}
+
+}  // namespace
+}  // namespace varnel
