@@ -23,8 +23,8 @@ Flow setSelect(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekTalk::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekTalk.set", setTalk},
-      {"HalvekTalk.select", setSelect},
+      {"HalvekTalk.set", setTalk, {3, 4}},
+      {"HalvekTalk.select", setSelect, {0, Arguments::kAny}},
   };
   return operations.run(game, statement);
 }

@@ -37,7 +37,7 @@ void FieldBlockReader::loop(const Statement& statement) {
   if (statement.operation == "addCharacter") map_.addCharacter(statement);
   if (statement.operation != "HalvekRCharacter.atCoordinate") return;
   if (WalkerPtr walker = map_.getCharacterR(statement.integer(0)))
-    map_.watch(std::move(walker), statement.coordinate(1), statement.text);
+    map_.watch(std::move(walker), statement.coordinate(1), statement);
 }
 
 }  // namespace varnel

@@ -96,7 +96,7 @@ void VHalvekRMap::removeCharacter(int index) {
   walker->removeFromParent();
 }
 
-void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, std::string source) {
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, Statement source) {
   triggers_.push_back({std::move(walker), node, std::move(source)});
 }
 
@@ -152,7 +152,7 @@ void VHalvekRMap::loopListCheck() {
       fmt::format("characterAt_{}_{}_{}", holding->walker->index, holding->node.x, holding->node.y);
   // The script goes on without it, as ever; the walker may come back many times.
   if (!game.script.scriptArray.funList.find(hook))
-    game.script.skipOnce(Statement(holding->source), "the scene has no function " + hook, hook);
+    game.script.skipOnce(holding->source, "the scene has no function " + hook, hook);
   ScriptFunction::call(game.script, "Call." + hook + "();");
 }
 

@@ -35,7 +35,7 @@ class VHalvekRMap : public VSprite {
   void addCharacter(const Statement& statement);
   void removeCharacter(int index);
   /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node. `source` is the statement that asks.
-  void watch(WalkerPtr walker, VCoordinate node, std::string source);
+  void watch(WalkerPtr walker, VCoordinate node, Statement source);
   /// Gives the walker the route to a node, from the one that it is heading for.
   void sendTo(VHalvekCharacterR& walker, VCoordinate node);
 
@@ -50,7 +50,7 @@ class VHalvekRMap : public VSprite {
   struct PositionTrigger {
     WalkerPtr walker;
     VCoordinate node;
-    std::string source;
+    Statement source;
   };
 
   void onFrame();

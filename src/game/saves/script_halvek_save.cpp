@@ -88,7 +88,7 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
       "Wait.time(1);",
       fmt::format("Load.script({});", restart.scriptArgument),
       "Exit.run();",
-  });
+  }, SourcePlace::of("the restore of a saved game"));
   game.script.analysis();
 }
 
