@@ -22,9 +22,7 @@ class LineList {
   LineList() = default;
   /// Takes the file's text without its comments, and the name that places its statements.
   LineList(Uncommented file, std::string name)
-      : file_(std::move(file)),
-        name_(std::make_shared<const std::string>(std::move(name))),
-        next_(0) {}
+      : file_(std::move(file)), name_(std::make_shared<const std::string>(std::move(name))), next_(0) {}
 
   bool empty() const { return inFront_.empty() && next_ == kEnd; }
   std::string_view front() const;

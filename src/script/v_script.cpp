@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/v_string.h"
-#include "script/comments.h"
 #include "engine/widgets/v_label.h"
 #include "script/commands/script_animation.h"
 #include "script/commands/script_button.h"
@@ -23,6 +22,7 @@
 #include "script/commands/script_url.h"
 #include "script/commands/script_varlable.h"
 #include "script/commands/script_wait.h"
+#include "script/comments.h"
 
 namespace varnel {
 namespace {
@@ -164,7 +164,9 @@ std::optional<std::string> VScript::takeHeldFault(const Statement& statement) co
 
 std::string VScript::errorLine(const Statement& statement, std::string_view reason) const {
   // What game code makes, the author never wrote: it is quoted as it ran.
-  const std::string& shown = statement.place.line > 0 ? statement.written : statement.text;
+  // A statement may run over several lines, and its error line must stay one.
+  const std::string shown = VString::replaceAll(
+      VString::replaceAll(statement.place.line > 0 ? statement.written : statement.text, "\r", ""), "\n", " ");
   const std::string_view quoted = std::string_view(shown).substr(0, kQuotedLength);
   const std::optional<std::string> held = takeHeldFault(statement);
   return fmt::format("{}: {}{}: {}{}", statement.place.known() ? statement.place.text() : fileName_, quoted,

@@ -97,8 +97,9 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptText::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Text.label", addLabel, {7, 8}},        {"Text.labelChange", labelChange, {4}}, {"Text.wind", wind, {8}},
-      {"Text.windChange", windChange, {2, 3}}, {"Text.windOver", windOver, {1}},       {"Text.link", link, {3, 4}},
+      {"Text.label", addLabel, {7, 8}}, {"Text.labelChange", labelChange, {4}},
+      {"Text.wind", wind, {8}},         {"Text.windChange", windChange, {2, 3}},
+      {"Text.windOver", windOver, {1}}, {"Text.link", link, {3, 4}},
       {"Text.remove", remove, {1}},
   };
   return operations.run(script, statement);

@@ -44,8 +44,12 @@ Flow cancelAllWaits(VScript& script, const Statement& statement) {
 
 Flow ScriptWait::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Wait.click", waitForTap, {0}},    {"Wait.ctrl", waitForGame, {0, 1}},        {"Wait.play", goOn, {0}},
-      {"Wait.time", waitForTicks, {1}},   {"Wait.clickOver", cancelTapWait, {0}}, {"Wait.timeOver", cancelTimedWaits, {0}},
+      {"Wait.click", waitForTap, {0}},
+      {"Wait.ctrl", waitForGame, {0, 1}},
+      {"Wait.play", goOn, {0}},
+      {"Wait.time", waitForTicks, {1}},
+      {"Wait.clickOver", cancelTapWait, {0}},
+      {"Wait.timeOver", cancelTimedWaits, {0}},
       {"Wait.Over", cancelAllWaits, {0}},
   };
   return operations.run(script, statement);
