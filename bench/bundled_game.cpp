@@ -127,7 +127,7 @@ Ratio opening(const std::string& window, void (Screens::*show)()) {
 
 Ratio opening(const std::string& window, const char* statements) {
   return opening(window, [statements](VHalvekObject& game) {
-    game.script.putInFront(VString::split(std::string(statements) + ";Wait.ctrl()", ";"));
+    game.script.putInFront(VString::split(std::string(statements) + ";Wait.ctrl()", ";"), SourcePlace::of("the bench"));
     game.script.analysis();
   });
 }

@@ -1,28 +1,31 @@
 #include "script/line_list.h"
 
+#include <algorithm>
+
 #include "engine/core/v_string.h"
 
 namespace varnel {
 namespace {
 
-std::size_t bytesOf(const std::string& statement) { return sizeof(std::string) + statement.size(); }
+std::size_t bytesOf(const ScriptLine& statement) { return sizeof(ScriptLine) + statement.text.size(); }
 
 }  // namespace
 
 std::string_view LineList::front() const {
-  if (!inFront_.empty()) return inFront_.front();
-  const std::string_view rest = std::string_view(copyList_).substr(next_);
+  if (!inFront_.empty()) return inFront_.front().text;
+  const std::string_view rest = std::string_view(file_.text).substr(next_);
   return rest.substr(0, rest.find(';'));
 }
 
-std::string LineList::take() {
-  std::string statement(front());
+ScriptLine LineList::take() {
   if (inFront_.empty()) {
+    ScriptLine statement{std::string(front()), {name_, lineAt(next_)}};
     next_ = statementAfter(next_);
-  } else {
-    inFront_.pop_front();
-    frontBytes_ -= bytesOf(statement);
+    return statement;
   }
+  ScriptLine statement = std::move(inFront_.front());
+  inFront_.pop_front();
+  frontBytes_ -= bytesOf(statement);
   return statement;
 }
 
@@ -31,9 +34,16 @@ void LineList::clear() {
   next_ = kEnd;
 }
 
-void LineList::putInFront(const std::vector<std::string>& statements) {
+void LineList::putInFront(const std::vector<ScriptLine>& statements) {
   inFront_.insert(inFront_.begin(), statements.begin(), statements.end());
-  for (const std::string& statement : statements) frontBytes_ += bytesOf(statement);
+  for (const ScriptLine& statement : statements) frontBytes_ += bytesOf(statement);
+}
+
+void LineList::putInFront(const std::vector<std::string>& statements, const SourcePlace& place) {
+  std::vector<ScriptLine> placed;
+  placed.reserve(statements.size());
+  for (const std::string& statement : statements) placed.push_back({statement, place});
+  putInFront(placed);
 }
 
 void LineList::clearFront() {
@@ -43,7 +53,7 @@ void LineList::clearFront() {
 
 bool LineList::jumpBehind(const std::string& text) {
   if (!jumps_.contains(text)) {
-    const std::size_t found = copyList_.find(text);
+    const std::size_t found = file_.text.find(text);
     if (found == std::string::npos || VString::contains(text, ";")) return false;
     jumps_[text] = statementAfter(found);
   }
@@ -53,8 +63,15 @@ bool LineList::jumpBehind(const std::string& text) {
 }
 
 std::size_t LineList::statementAfter(std::size_t place) const {
-  const std::size_t end = copyList_.find(';', place);
+  const std::size_t end = file_.text.find(';', place);
   return end == std::string::npos ? kEnd : end + 1;
+}
+
+int LineList::lineAt(std::size_t place) const {
+  const std::size_t end = std::min(file_.text.find(';', place), file_.text.size());
+  const std::size_t first = file_.text.find_first_not_of(" \t\r\n\f", place);
+  const std::size_t offset = first < end ? first : place;
+  return file_.lineOf(offset);
 }
 
 }  // namespace varnel

@@ -4,10 +4,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "script/comments.h"
+#include "script/statement.h"
 
 namespace varnel {
 
@@ -16,21 +20,25 @@ namespace varnel {
 class LineList {
  public:
   LineList() = default;
-  /// Takes the file's text without its comments.
-  explicit LineList(std::string file) : copyList_(std::move(file)), next_(0) {}
+  /// Takes the file's text without its comments, and the name that places its statements.
+  LineList(Uncommented file, std::string name)
+      : file_(std::move(file)), name_(std::make_shared<const std::string>(std::move(name))), next_(0) {}
 
   bool empty() const { return inFront_.empty() && next_ == kEnd; }
   std::string_view front() const;
-  /// Takes the next statement off. There must be one.
-  std::string take();
+  /// Takes the next statement off, with the line on which it starts. There must be one.
+  ScriptLine take();
   void clear();
 
-  void putInFront(const std::vector<std::string>& statements);
+  /// Each of the statements stands where it says.
+  void putInFront(const std::vector<ScriptLine>& statements);
+  /// The statements all stand at `place`.
+  void putInFront(const std::vector<std::string>& statements, const SourcePlace& place);
   /// Drops the statements that have been put in front.
   void clearFront();
 
   /// The memory that the file's statements take, and that of those in front of them.
-  std::size_t fileBytes() const { return copyList_.size(); }
+  std::size_t fileBytes() const { return file_.text.size() + file_.lineStarts.size() * sizeof(std::size_t); }
   std::size_t frontBytes() const { return frontBytes_; }
 
   /// Makes what follows the file's first statement that contains `text` all that is pending. Returns false, and changes
@@ -42,10 +50,13 @@ class LineList {
 
   /// Where the statement starts that follows the one at `place`.
   std::size_t statementAfter(std::size_t place) const;
+  /// The line on which the statement that begins at `place` has its first character that is not blank.
+  int lineAt(std::size_t place) const;
 
-  std::string copyList_;
+  Uncommented file_;
+  std::shared_ptr<const std::string> name_;
   std::size_t next_ = kEnd;
-  std::deque<std::string> inFront_;
+  std::deque<ScriptLine> inFront_;
   std::size_t frontBytes_ = 0;
   /// Where earlier jumps led, so that a loop costs the same in a file of any length.
   std::map<std::string, std::size_t, std::less<>> jumps_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -11,34 +14,91 @@ namespace varnel {
 
 class VScript;
 
-/// The operations of one command family, by name. `Context` is what its handlers work on, and can `halt` the script.
+/// How many arguments an operation takes. A statement with empty parentheses, or none, gives none.
+struct Arguments {
+  static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+  std::size_t fewest = 0;
+  std::size_t most = fewest;
+
+  /// Why the statement's count is wrong, if it is.
+  std::optional<std::string> fault(const Statement& statement) const;
+};
+
+/// Writes the line about a statement that gives too few or too many arguments, once for each statement; the script
+/// goes on as it would without it.
+void reportArguments(VScript& script, const Statement& statement, Arguments arguments);
+
+/// The same, for the time that a handler works on the statement: a fault that the handler reports meanwhile joins the
+/// same line, so that a statement gets one.
+class ArgumentsCheck {
+ public:
+  ArgumentsCheck(VScript& script, const Statement& statement, Arguments arguments);
+  ~ArgumentsCheck();
+  ArgumentsCheck(const ArgumentsCheck&) = delete;
+  ArgumentsCheck& operator=(const ArgumentsCheck&) = delete;
+
+ private:
+  VScript& script_;
+  const Statement& statement_;
+};
+
+/// The interpreter that a family's handlers work for.
+inline VScript& scriptOf(VScript& script) { return script; }
+
+/// The operations of one command family, by name, each with the arguments it takes. `Context` is what its handlers
+/// work on, and can `halt` the script.
 template <class Context>
 class OperationsOn {
  public:
   using Handler = Flow (*)(Context&, const Statement&);
+  struct Operation {
+    std::string_view name;
+    Handler handler;
+    /// Any number for an entry that passes the statement on to another table.
+    Arguments arguments{0, Arguments::kAny};
+  };
 
-  OperationsOn(std::initializer_list<std::pair<const std::string_view, Handler>> handlers) : handlers_(handlers) {}
+  OperationsOn(std::initializer_list<Operation> operations) {
+    for (const Operation& operation : operations) operations_.emplace(operation.name, operation);
+  }
 
-  Handler find(std::string_view operation) const {
-    const auto found = handlers_.find(operation);
-    return found == handlers_.end() ? nullptr : found->second;
+  /// Also reports, for `script`, a statement with the wrong number of arguments for the operation that it finds.
+  Handler find(const Statement& statement, VScript& script) const {
+    const Operation* found = lookUp(statement.operation);
+    if (!found) return nullptr;
+    reportArguments(script, statement, found->arguments);
+    return found->handler;
+  }
+
+  /// For a table of families, whose entries take any arguments.
+  Handler handlerOf(std::string_view name) const {
+    const Operation* found = lookUp(name);
+    return found ? found->handler : nullptr;
   }
 
   /// An unknown operation is reported, and halts.
   Flow run(Context& context, const Statement& statement) const {
-    return run(find(statement.operation), context, statement);
+    return run(lookUp(statement.operation), context, statement);
   }
   /// For the families that allow blanks before the parenthesis.
   Flow runTrimmed(Context& context, const Statement& statement) const {
-    return run(find(VString::trim(statement.operation)), context, statement);
+    return run(lookUp(VString::trim(statement.operation)), context, statement);
   }
 
  private:
-  static Flow run(Handler handler, Context& context, const Statement& statement) {
-    return handler ? handler(context, statement) : context.halt(statement, "no such operation");
+  const Operation* lookUp(std::string_view operation) const {
+    const auto found = operations_.find(operation);
+    return found == operations_.end() ? nullptr : &found->second;
   }
 
-  std::unordered_map<std::string_view, Handler> handlers_;
+  static Flow run(const Operation* operation, Context& context, const Statement& statement) {
+    if (!operation) return context.halt(statement, "no such operation");
+    const ArgumentsCheck check(scriptOf(context), statement, operation->arguments);
+    return operation->handler(context, statement);
+  }
+
+  std::unordered_map<std::string_view, Operation> operations_;
 };
 
 using Operations = OperationsOn<VScript>;

@@ -3,12 +3,22 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/v_string.h"
 
 namespace varnel {
 
-Statement::Statement(std::string statementText)
-    : text(std::move(statementText)), family(text.substr(0, text.find('.'))) {
+std::string SourcePlace::text() const {
+  if (!file) return "";
+  return line > 0 ? fmt::format("{}:{}", *file, line) : *file;
+}
+
+Statement::Statement(std::string statementText, SourcePlace statementPlace, std::string writtenText)
+    : text(std::move(statementText)),
+      written(writtenText.empty() ? text : std::move(writtenText)),
+      place(std::move(statementPlace)),
+      family(text.substr(0, text.find('.'))) {
   if (const std::size_t open = text.find('('); open != std::string::npos) {
     operation = text.substr(0, open);
     if (const std::size_t close = text.find(')'); close > open) argumentText = text.substr(open + 1, close - open - 1);

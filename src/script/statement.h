@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,39 @@ enum class Flow {
   Wait,      ///< Stop here. Something else resumes the script, has done so already, or never will.
 };
 
+/// Where a statement stands: a script file and the line on which the statement starts. Statements that game code makes
+/// have no line, and stand in what made them ("the save restore"). Without a file, the statement stands in the file
+/// that is running.
+struct SourcePlace {
+  std::shared_ptr<const std::string> file;
+  int line = 0;
+
+  /// The place of statements that no file holds.
+  static SourcePlace of(std::string origin) { return {std::make_shared<const std::string>(std::move(origin))}; }
+  bool known() const { return file != nullptr; }
+  /// "script/ford.vf:12", or the origin alone.
+  std::string text() const;
+};
+
+/// A statement as the line list holds it: as written, and where.
+struct ScriptLine {
+  std::string text;
+  SourcePlace place;
+  /// The text as the author wrote it, where the interpreter has changed it (a function's parameters); else empty.
+  std::string written;
+};
+
 /// One statement, taken apart: "Family.operation(argument,argument)". Nothing is quoted and nothing is trimmed.
 struct Statement {
-  explicit Statement(std::string statementText);
+  explicit Statement(std::string statementText, SourcePlace statementPlace = {}, std::string writtenText = {});
+  /// As written, with nothing to put in.
+  explicit Statement(ScriptLine line)
+      : Statement(std::move(line.text), std::move(line.place), std::move(line.written)) {}
 
   std::string text;
+  /// The text before its variables were put in, for error lines.
+  std::string written;
+  SourcePlace place;
   /// Before the first "."; the whole text when there is none.
   std::string family;
   /// Before the first "(", with the family; empty when there is none.
@@ -29,6 +58,8 @@ struct Statement {
   /// `argumentText` split at every comma, so empty parentheses give one empty argument.
   std::vector<std::string> arguments;
 
+  /// How many arguments the statement gives: none for empty parentheses or none at all.
+  std::size_t argumentCount() const { return argumentText.empty() ? 0 : arguments.size(); }
   bool has(std::size_t position) const { return position < arguments.size(); }
   std::optional<std::string> given(std::size_t position) const {
     return has(position) ? std::optional(arguments[position]) : std::nullopt;

@@ -22,6 +22,7 @@
 #include "script/commands/script_url.h"
 #include "script/commands/script_varlable.h"
 #include "script/commands/script_wait.h"
+#include "script/comments.h"
 
 namespace varnel {
 namespace {
@@ -39,33 +40,6 @@ constexpr std::size_t kQuotedLength = 200;
 constexpr Rect kNotice{40, 200, 720, 0};
 constexpr Rgb kNoticeColour = 0x660000;
 
-std::string withoutBlockComments(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    // The slash may be one from before a comment that has just been removed.
-    if (text[at] != '*' || !kept.ends_with('/')) {
-      kept += text[at];
-      continue;
-    }
-    kept.pop_back();
-    at = text.find("*/", at + 1);
-    if (at++ == std::string_view::npos) break;
-  }
-  return kept;
-}
-
-std::string withoutLineComments(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  while (!text.empty()) {
-    const std::size_t comment = text.find("//");
-    kept += text.substr(0, comment);
-    text.remove_prefix(std::min(text.find('\n', comment), text.size()));
-  }
-  return kept;
-}
-
 }  // namespace
 
 VScript::VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& router, Variables launchParameters)
@@ -74,7 +48,7 @@ VScript::VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& ro
   scriptArray.varList = std::move(launchParameters);
 }
 
-std::string VScript::removeComment(std::string_view text) { return withoutLineComments(withoutBlockComments(text)); }
+std::string VScript::removeComment(std::string_view text) { return removeComments(text).text; }
 
 void VScript::runNested(std::string name, std::string_view text) {
   const std::size_t openBytes =
@@ -83,26 +57,34 @@ void VScript::runNested(std::string name, std::string_view text) {
     halt(Statement(name), "scripts have loaded one another without end");
     return;
   }
-  std::string statements = removeComment(withoutByteOrderMark(text));
-  if (!global.isreading.empty())
-    statements.insert(0, fmt::format("Mark.goto({});", std::exchange(global.isreading, "")));
+  Uncommented statements = removeComments(withoutByteOrderMark(text));
+  if (!global.isreading.empty()) {
+    // The jump of a restored game stands on no line of the file.
+    const std::string jump = fmt::format("Mark.goto({});", std::exchange(global.isreading, ""));
+    statements.text.insert(0, jump);
+    for (std::size_t& start : statements.lineStarts) start += jump.size();
+  }
   if (!fileName_.empty()) dataList_.push_back({std::move(fileName_), std::move(lineList), openBytes});
   fileName_ = std::move(name);
-  lineList = LineList(std::move(statements));
+  lineList = LineList(std::move(statements), fileName_);
   analysis();
 }
 
-std::optional<std::string> VScript::takeStatement() {
+std::optional<ScriptLine> VScript::takeStatement() {
   while (!lineList.empty()) {
-    const std::string line = lineList.take();
-    if (const std::string_view trimmed = VString::trim(line); !trimmed.empty()) return std::string(trimmed);
+    ScriptLine line = lineList.take();
+    if (const std::string_view trimmed = VString::trim(line.text); !trimmed.empty()) {
+      line.text = trimmed;
+      if (!line.written.empty()) line.written = VString::trim(line.written);
+      return line;
+    }
   }
   return std::nullopt;
 }
 
-std::optional<std::string> VScript::nextStatement() {
+std::optional<ScriptLine> VScript::nextStatement() {
   for (;;) {
-    if (std::optional<std::string> text = takeStatement()) return text;
+    if (std::optional<ScriptLine> line = takeStatement()) return line;
     if (dataList_.empty()) return std::nullopt;
     fileName_ = std::move(dataList_.back().name);
     lineList = std::move(dataList_.back().lineList);
@@ -113,11 +95,14 @@ std::optional<std::string> VScript::nextStatement() {
 void VScript::analysis() {
   if (depth_++ == 0) run_ = {};
   while (!run_.stopped && !global.host.exited()) {
-    const std::optional<std::string> text = nextStatement();
-    if (!text) break;
-    const Statement statement(ScriptVarlable::getVarlable(*this, *text));
+    std::optional<ScriptLine> line = nextStatement();
+    if (!line) break;
+    const std::size_t writtenSize = line->text.size();
+    std::string substituted = ScriptVarlable::getVarlable(*this, line->text);
+    const Statement statement(std::move(substituted), std::move(line->place),
+                              line->written.empty() ? std::move(line->text) : std::move(line->written));
     ++run_.statements;
-    run_.substitutedBytes += statement.text.size() - std::min(statement.text.size(), text->size());
+    run_.substitutedBytes += statement.text.size() - std::min(statement.text.size(), writtenSize);
     if (const auto reason = runaway(statement)) {
       halt(statement, *reason);
       run_.stopped = true;
@@ -171,9 +156,21 @@ void VScript::setVariable(std::string_view name, std::optional<std::string> valu
   }
 }
 
+std::optional<std::string> VScript::takeHeldFault(const Statement& statement) const {
+  if (heldFault_.statement != &statement) return std::nullopt;
+  heldFault_.statement = nullptr;
+  return std::move(heldFault_.fault);
+}
+
 std::string VScript::errorLine(const Statement& statement, std::string_view reason) const {
-  const std::string_view quoted = std::string_view(statement.text).substr(0, kQuotedLength);
-  return fmt::format("{}: {}{}: {}", fileName_, quoted, quoted.size() < statement.text.size() ? "..." : "", reason);
+  // What game code makes, the author never wrote: it is quoted as it ran.
+  // A statement may run over several lines, and its error line must stay one.
+  const std::string shown = VString::replaceAll(
+      VString::replaceAll(statement.place.line > 0 ? statement.written : statement.text, "\r", ""), "\n", " ");
+  const std::string_view quoted = std::string_view(shown).substr(0, kQuotedLength);
+  const std::optional<std::string> held = takeHeldFault(statement);
+  return fmt::format("{}: {}{}: {}{}", statement.place.known() ? statement.place.text() : fileName_, quoted,
+                     quoted.size() < shown.size() ? "..." : "", held ? *held + "; " : "", reason);
 }
 
 Flow VScript::skip(const Statement& statement, std::string_view reason) const {

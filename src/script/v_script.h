@@ -60,10 +60,15 @@ class VScript {
   /// Runs `text` as a file of its own, called `name` in error lines. The current file goes on when it ends.
   void runNested(std::string name, std::string_view text);
   /// Makes these the next statements, in this order.
-  void putInFront(const std::vector<std::string>& statements) { lineList.putInFront(statements); }
+  void putInFront(const std::vector<ScriptLine>& statements) { lineList.putInFront(statements); }
+  /// The same for statements that all stand at `place`: where the statement stands that asks for them, or, for those
+  /// that game code makes, an origin that names what made them.
+  void putInFront(const std::vector<std::string>& statements, const SourcePlace& place) {
+    lineList.putInFront(statements, place);
+  }
   /// Takes the next statement that is not blank off the line list, trimmed but not substituted, for whoever reads a
   /// block of its own.
-  std::optional<std::string> takeStatement();
+  std::optional<ScriptLine> takeStatement();
 
   static std::string removeComment(std::string_view text);
 
@@ -73,13 +78,17 @@ class VScript {
   void setVariable(std::string_view name, std::optional<std::string> value);
   bool isFast() const { return variable(SPEED_FLAG) == FAST; }
 
-  /// Writes "error: <file>: <statement>: <reason>; the script is halted".
+  /// Writes "error: <file>:<line>: <statement as written>: <reason>; the script is halted".
   Flow halt(const Statement& statement, std::string_view reason) const;
-  /// Writes "error: <file>: <statement>: <reason>", and lets the script go on.
+  /// Writes "error: <file>:<line>: <statement as written>: <reason>", and lets the script go on.
   Flow skip(const Statement& statement, std::string_view reason) const;
   /// The same, for a fault that may be met again and again, every frame or at every call: only the first report about
   /// `subject` (an officer, a function...) is written in a game. Without a subject, the first of each line.
   Flow skipOnce(const Statement& statement, std::string_view reason, std::string_view subject = {});
+  /// Holds a fault of the statement that a handler is working on, for the next line about it to begin with.
+  void holdFault(const Statement& statement, std::string fault) const { heldFault_ = {&statement, std::move(fault)}; }
+  /// The fault that is held for the statement, if no line has taken it yet.
+  std::optional<std::string> takeHeldFault(const Statement& statement) const;
   /// Halts for a file that cannot be loaded, and names the file on the screen as well.
   void haltOnFile(const Statement& statement, std::string_view path, std::string_view reason);
 
@@ -100,7 +109,7 @@ class VScript {
 
   std::string errorLine(const Statement& statement, std::string_view reason) const;
   /// Goes back to the files below for as long as the current one has ended.
-  std::optional<std::string> nextStatement();
+  std::optional<ScriptLine> nextStatement();
   /// Why the script must be stopped before this statement, if it has run away.
   std::optional<std::string_view> runaway(const Statement& statement) const;
   Flow dispatch(const Statement& statement);
@@ -113,6 +122,12 @@ class VScript {
   /// How many resumes are running inside one another.
   int depth_ = 0;
   Run run_;
+  struct HeldFault {
+    const Statement* statement = nullptr;
+    std::string fault;
+  };
+  /// Set only while a handler works on the statement.
+  mutable HeldFault heldFault_;
   /// What `skipOnce` has reported.
   std::set<std::string, std::less<>> reported_;
 };

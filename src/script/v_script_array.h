@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/bitmap_data.h"
+#include "script/statement.h"
 
 namespace varnel {
 
@@ -42,7 +43,7 @@ struct FunctionRecord {
   /// The variables that take the arguments: "param_" and each parameter's name.
   std::vector<std::string> param;
   /// The body, as written but for its rewritten parameters.
-  std::vector<std::string> function;
+  std::vector<ScriptLine> function;
 };
 
 /// The texts of the variables that are set, by name.

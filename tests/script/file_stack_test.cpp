@@ -53,7 +53,7 @@ TEST(EmptyFileStack, StatementsPutInFrontStillRun) {
            Case{{"Call.log(a)", "Exit.run()", "Call.log(b)"}, "a"},
        }) {
     TrailGame game("", kFiles);
-    game.script().putInFront(statements);
+    game.script().putInFront(statements, SourcePlace::of("the test"));
     game.resume();
     game.frames(1);
     game.resume();

@@ -38,7 +38,7 @@ bool TestGame::runUntil(std::string_view variable, std::string_view value, int l
 }
 
 void TestGame::run(std::string_view statements) {
-  script().putInFront(VString::split(std::string(statements) + ";Wait.ctrl()", ";"));
+  script().putInFront(VString::split(std::string(statements) + ";Wait.ctrl()", ";"), SourcePlace::of("the test"));
   script().analysis();
 }
 

@@ -107,7 +107,7 @@ TEST_F(Drive, AFaultOfTheGameIsReportedAndTheStepsGoOn) {
   Process process = drive("Mark.goto(nowhere);", "frames 1\nvar a\n");
   EXPECT_EQ(process.status(), 0);
   EXPECT_EQ(process.output(), "a=null\n");
-  EXPECT_THAT(process.errors(), testing::StartsWith("error: script/MainSLG.vf: Mark.goto(nowhere)"));
+  EXPECT_THAT(process.errors(), testing::StartsWith("error: script/MainSLG.vf:1: Mark.goto(nowhere)"));
 }
 
 TEST_F(Drive, TraceWritesDebugLines) {

@@ -37,8 +37,8 @@ Flow ScriptHalvekBattle::build(VHalvekObject& game, const Statement& statement) 
 
 Flow ScriptHalvekBattle::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekSAttack.start", start},
-      {"HalvekSMapCheck.actionOver", actionOver},
+      {"HalvekSAttack.start", start, {0, 1}},
+      {"HalvekSMapCheck.actionOver", actionOver, {0}},
   };
   return operations.run(game, statement);
 }

@@ -103,8 +103,8 @@ Flow loadfile(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekLoad::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekObjectLoad.loadimg", loadimg},
-      {"HalvekObjectLoad.loadfile", loadfile},
+      {"HalvekObjectLoad.loadimg", loadimg, {0}},
+      {"HalvekObjectLoad.loadfile", loadfile, {0, 1}},
   };
   return operations.runTrimmed(game, statement);
 }

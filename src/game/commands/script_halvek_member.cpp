@@ -70,9 +70,9 @@ Flow preWar(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekMember::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekMember.clear", clear},     {"HalvekMember.remove", remove},
-      {"HalvekMember.add", add},         {"HalvekMember.addEquipment", addEquipment},
-      {"HalvekMember.setMust", setMust}, {"HalvekMember.preWar", preWar},
+      {"HalvekMember.clear", clear, {0}},     {"HalvekMember.remove", remove, {1}},
+      {"HalvekMember.add", add, {1, 2}},      {"HalvekMember.addEquipment", addEquipment, {2, 7}},
+      {"HalvekMember.setMust", setMust, {1}}, {"HalvekMember.preWar", preWar, {1}},
   };
   return operations.run(game, statement);
 }

@@ -75,13 +75,13 @@ Flow moveTo(VHalvekRMap& map, const Statement& statement) {
 
 Flow ScriptHalvekRCharacter::analysis(VHalvekObject& game, const Statement& statement) {
   static const OperationsOn<VHalvekRMap> operations{
-      {"HalvekRCharacter.add", add},
-      {"HalvekRCharacter.remove", remove},
-      {"HalvekRCharacter.changeAction", changeAction},
-      {"HalvekRCharacter.changeDirection", changeDirection},
-      {"HalvekRCharacter.moveTo", moveTo},
+      {"HalvekRCharacter.add", add, {5, 6}},
+      {"HalvekRCharacter.remove", remove, {1}},
+      {"HalvekRCharacter.changeAction", changeAction, {2}},
+      {"HalvekRCharacter.changeDirection", changeDirection, {2}},
+      {"HalvekRCharacter.moveTo", moveTo, {4}},
   };
-  const auto handler = operations.find(statement.operation);
+  const auto handler = operations.find(statement, game.script);
   if (!handler) return game.halt(statement, "no such operation");
   const auto map = game.rMap.lock();
   return map ? handler(*map, statement) : game.script.skip(statement, "no field scene is running");

@@ -200,17 +200,17 @@ Flow moveTo(VHalvekSMap& battle, const Statement& statement) {
 
 Flow ScriptHalvekSCharacter::analysis(VHalvekObject& game, const Statement& statement) {
   static const BattleOperations operations{
-      {"HalvekSCharacter.changeDirection", changeDirection},
-      {"HalvekSCharacter.change", change},
-      {"HalvekSCharacter.changeRect", changeRect},
-      {"HalvekSCharacter.changeAction", changeAction},
-      {"HalvekSCharacter.checkHp", checkHp},
-      {"HalvekSCharacter.pullout", pullout},
-      {"HalvekSCharacter.outRect", outRect},
-      {"HalvekSCharacter.show", show<byIndex>},
-      {"HalvekSCharacter.showPre", show<byPosition>},
-      {"HalvekSCharacter.moveTo", moveTo<byIndex>},
-      {"HalvekSCharacter.moveToPre", moveTo<byPosition>},
+      {"HalvekSCharacter.changeDirection", changeDirection, {3}},
+      {"HalvekSCharacter.change", change, {3}},
+      {"HalvekSCharacter.changeRect", changeRect, {7}},
+      {"HalvekSCharacter.changeAction", changeAction, {2}},
+      {"HalvekSCharacter.checkHp", checkHp, {1}},
+      {"HalvekSCharacter.pullout", pullout, {1}},
+      {"HalvekSCharacter.outRect", outRect, {5}},
+      {"HalvekSCharacter.show", show<byIndex>, {2, 3}},
+      {"HalvekSCharacter.showPre", show<byPosition>, {2, 3}},
+      {"HalvekSCharacter.moveTo", moveTo<byIndex>, {4}},
+      {"HalvekSCharacter.moveToPre", moveTo<byPosition>, {4}},
   };
   return runOnBattle(operations, game, statement);
 }

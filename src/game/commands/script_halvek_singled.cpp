@@ -110,22 +110,22 @@ Flow inDuel(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekSingled::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekSingled.talk", inDuel<talk>},
-      {"HalvekSingled.show", inDuel<show>},
-      {"HalvekSingled.changeDir", inDuel<changeDir>},
-      {"HalvekSingled.move", inDuel<walk>},
-      {"HalvekSingled.move2", inDuel<slide>},
-      {"HalvekSingled.atkPrepare", inDuel<changeAction<DuelMode::ATKPREPARE>>},
-      {"HalvekSingled.block", inDuel<changeAction<DuelMode::BLOCK>>},
-      {"HalvekSingled.pant", inDuel<changeAction<DuelMode::PANT>>},
-      {"HalvekSingled.killed", inDuel<changeAction<DuelMode::KILLED>>},
-      {"HalvekSingled.atkBlock", inDuel<changeAction<DuelMode::ATKBLOCK>>},
-      {"HalvekSingled.atkBlockMove", inDuel<changeAction<DuelMode::ATKBLOCKMOVE>>},
-      {"HalvekSingled.atkHert", inDuel<changeAction<DuelMode::ATKHERT>>},
-      {"HalvekSingled.atkHertFatal", inDuel<changeAction<DuelMode::ATKHERTFATAL>>},
-      {"HalvekSingled.atkDodge", inDuel<changeAction<DuelMode::ATKDODGE>>},
-      {"HalvekSingled.atkDodge2", inDuel<changeAction<DuelMode::ATKDODGE2>>},
-      {"HalvekSingled.result", inDuel<result>},
+      {"HalvekSingled.talk", inDuel<talk>, {2}},
+      {"HalvekSingled.show", inDuel<show>, {2}},
+      {"HalvekSingled.changeDir", inDuel<changeDir>, {2}},
+      {"HalvekSingled.move", inDuel<walk>, {2}},
+      {"HalvekSingled.move2", inDuel<slide>, {3}},
+      {"HalvekSingled.atkPrepare", inDuel<changeAction<DuelMode::ATKPREPARE>>, {1}},
+      {"HalvekSingled.block", inDuel<changeAction<DuelMode::BLOCK>>, {1}},
+      {"HalvekSingled.pant", inDuel<changeAction<DuelMode::PANT>>, {1}},
+      {"HalvekSingled.killed", inDuel<changeAction<DuelMode::KILLED>>, {1}},
+      {"HalvekSingled.atkBlock", inDuel<changeAction<DuelMode::ATKBLOCK>>, {2}},
+      {"HalvekSingled.atkBlockMove", inDuel<changeAction<DuelMode::ATKBLOCKMOVE>>, {2}},
+      {"HalvekSingled.atkHert", inDuel<changeAction<DuelMode::ATKHERT>>, {2}},
+      {"HalvekSingled.atkHertFatal", inDuel<changeAction<DuelMode::ATKHERTFATAL>>, {2}},
+      {"HalvekSingled.atkDodge", inDuel<changeAction<DuelMode::ATKDODGE>>, {2}},
+      {"HalvekSingled.atkDodge2", inDuel<changeAction<DuelMode::ATKDODGE2>>, {2}},
+      {"HalvekSingled.result", inDuel<result>, {1}},
   };
   return operations.run(game, statement);
 }

@@ -1,5 +1,7 @@
 #include "game/commands/script_halvek_talk.h"
 
+#include <cmath>
+
 #include "game/windows/choice_menu.h"
 #include "game/windows/speech_box.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 Flow setTalk(VHalvekObject& game, const Statement& statement) {
   game.checkOfficer(statement, statement.argument(0));
+  // Nothing quotes a comma, so one in the text makes the rest of it the delay.
+  if (statement.has(3) && !std::isfinite(statement.number(3)))
+    game.script.skipOnce(statement, "the delay is no number, so a comma has cut the text short");
   const int delayMs = statement.has(3) ? statement.integer(3) : toInteger(VTextField::kTypingDelayMs);
   SpeechBox::show(game, statement.argument(0), VString::withLineBreaks(statement.argument(2)),
                   game.script.isFast() ? delayMs / 2 : delayMs);
@@ -23,8 +28,8 @@ Flow setSelect(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekTalk::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekTalk.set", setTalk},
-      {"HalvekTalk.select", setSelect},
+      {"HalvekTalk.set", setTalk, {3, 4}},
+      {"HalvekTalk.select", setSelect, {0, Arguments::kAny}},
   };
   return operations.run(game, statement);
 }

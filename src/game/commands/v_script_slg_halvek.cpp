@@ -41,9 +41,9 @@ Flow saveKovrin(VHalvekObject& game, const Statement& statement) { return game.s
 
 Flow callHostHook(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekGame.close", closeGame},
-      {"HalvekGame.kovrin", kovrin},
-      {"HalvekGame.savekovrin", saveKovrin},
+      {"HalvekGame.close", closeGame, {0}},
+      {"HalvekGame.kovrin", kovrin, {0}},
+      {"HalvekGame.savekovrin", saveKovrin, {0}},
   };
   return operations.run(game, statement);
 }
@@ -69,7 +69,7 @@ Flow VScriptSLGHalvek::analysis(const Statement& statement) {
       {"HalvekSave", ScriptHalvekSave::analysis},
       {"HalvekGame", callHostHook},
   };
-  const auto handler = families.find(statement.family);
+  const auto handler = families.handlerOf(statement.family);
   return handler ? handler(game_, statement) : game_.halt(statement, "no such command family");
 }
 

@@ -81,14 +81,16 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
   // A field save drops a pending saved battle, from which the next battle would otherwise be rebuilt.
   game.sMapSaveXml = std::move(restart.battle);
   game.global.isreading = std::move(restart.labelArgument);
-  game.script.putInFront({
-      "Layer.clear(-);",
-      "Layer.drawRect(-,0,0,800,480,0x000000,1);",
-      "Text.label(-,load,Loading……,280,230,30,#ffffff);",
-      "Wait.time(1);",
-      fmt::format("Load.script({});", restart.scriptArgument),
-      "Exit.run();",
-  });
+  game.script.putInFront(
+      {
+          "Layer.clear(-);",
+          "Layer.drawRect(-,0,0,800,480,0x000000,1);",
+          "Text.label(-,load,Loading……,280,230,30,#ffffff);",
+          "Wait.time(1);",
+          fmt::format("Load.script({});", restart.scriptArgument),
+          "Exit.run();",
+      },
+      SourcePlace::of("the restore of a saved game"));
   game.script.analysis();
 }
 

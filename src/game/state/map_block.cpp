@@ -8,8 +8,8 @@ MapBlock::MapBlock(VHalvekObject& game, Statement opening, std::string ending)
     : game_(game), opening_(std::move(opening)), ending_(std::move(ending)) {}
 
 void MapBlock::analysis() {
-  while (std::optional<std::string> text = game_.script.takeStatement()) {
-    if (read(Statement(std::move(*text))) == Flow::Wait) return;
+  while (std::optional<ScriptLine> line = game_.script.takeStatement()) {
+    if (read(Statement(std::move(*line))) == Flow::Wait) return;
   }
   game_.halt(opening_, section_ == Section::Top ? "the block has no " + ending_ : "a section of the block has no end");
 }

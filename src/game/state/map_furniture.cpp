@@ -12,7 +12,8 @@ constexpr double kReadoutPeriodMs = 1000;
 
 /// If the player says no, the script goes on with whatever was pending.
 void askToQuit(VScript& script) {
-  script.putInFront({"HalvekTalk.select(1.关闭游戏,2.继续游戏);", "if(@select==0);", "HalvekGame.close();", "endif;"});
+  script.putInFront({"HalvekTalk.select(1.关闭游戏,2.继续游戏);", "if(@select==0);", "HalvekGame.close();", "endif;"},
+                    SourcePlace::of("the quit question"));
   script.analysis();
 }
 

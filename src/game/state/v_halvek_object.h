@@ -97,6 +97,7 @@ class VHalvekObject {
   Flow halt(const Statement& statement, std::string_view reason) const { return script.halt(statement, reason); }
 };
 
+inline VScript& scriptOf(VHalvekObject& game) { return game.script; }
 using GameOperations = OperationsOn<VHalvekObject>;
 
 }  // namespace varnel

@@ -42,7 +42,7 @@ void VHalvekWindwoShop::show() {
 }
 
 std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer() {
-  const Statement statement(game.script.takeStatement().value_or(""));
+  const Statement statement(game.script.takeStatement().value_or(ScriptLine{}));
   if (statement.operation == "shopProps") return Offer{statement.argument(0), std::nullopt};
   if (statement.operation == "shopItem") return Offer{statement.argument(0), statement.argument(1)};
   return std::nullopt;

@@ -34,9 +34,9 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptAnimation::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Animation.add", add},
-      {"Animation.action", action},
-      {"Animation.remove", remove},
+      {"Animation.add", add, {8, 9}},
+      {"Animation.action", action, {2}},
+      {"Animation.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

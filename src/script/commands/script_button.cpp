@@ -43,13 +43,13 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptButton::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Button.add", add},
-      {"Button.mousedown", bind<Event::POINTER_DOWN>},
-      {"Button.mouseup", bind<Event::POINTER_UP>},
-      {"Button.mouseover", bind<Event::POINTER_OVER>},
-      {"Button.mouseout", bind<Event::POINTER_OUT>},
-      {"Button.setFilter", setFilter},
-      {"Button.remove", remove},
+      {"Button.add", add, {8, 10}},
+      {"Button.mousedown", bind<Event::POINTER_DOWN>, {2}},
+      {"Button.mouseup", bind<Event::POINTER_UP>, {2}},
+      {"Button.mouseover", bind<Event::POINTER_OVER>, {2}},
+      {"Button.mouseout", bind<Event::POINTER_OUT>, {2}},
+      {"Button.setFilter", setFilter, {2}},
+      {"Button.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

@@ -53,8 +53,12 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptComboBox::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"ComboBox.add", add},           {"ComboBox.addList", addList},         {"ComboBox.setValue", setValue},
-      {"ComboBox.getValue", getValue}, {"ComboBox.valuechange", valuechange}, {"ComboBox.remove", remove},
+      {"ComboBox.add", add, {4, 8}},
+      {"ComboBox.addList", addList, {3}},
+      {"ComboBox.setValue", setValue, {2}},
+      {"ComboBox.getValue", getValue, {2}},
+      {"ComboBox.valuechange", valuechange, {2}},
+      {"ComboBox.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

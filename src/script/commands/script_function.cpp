@@ -15,9 +15,11 @@ std::string_view operationAfter(const Statement& statement, char mark) {
   return std::string_view(statement.operation).substr(at == std::string::npos ? 0 : at + 1);
 }
 
-void rewriteFirst(std::string& line, std::string_view parameter) {
-  if (const std::size_t at = line.find("@" + std::string(parameter)); at != std::string::npos)
-    line.insert(at + 1, kParameterPrefix);
+void rewriteFirst(ScriptLine& line, std::string_view parameter) {
+  if (const std::size_t at = line.text.find("@" + std::string(parameter)); at != std::string::npos) {
+    if (line.written.empty()) line.written = line.text;
+    line.text.insert(at + 1, kParameterPrefix);
+  }
 }
 
 }  // namespace
@@ -55,8 +57,8 @@ std::optional<FunctionRecord> ScriptFunction::readDefinition(VScript& script, co
   }
 
   while (!script.lineList.empty()) {
-    std::string line = script.lineList.take();
-    if (VString::contains(line, "endfunction")) return record;
+    ScriptLine line = script.lineList.take();
+    if (VString::contains(line.text, "endfunction")) return record;
     for (const std::string_view name : rewritten) rewriteFirst(line, name);
     record.function.push_back(std::move(line));
   }

@@ -65,10 +65,11 @@ Flow ScriptIF::getIF(VScript& script, const Statement& statement) {
   bool done = false;
   int nesting = 0;
   bool ended = false;
-  std::vector<std::string> kept;
+  std::vector<ScriptLine> kept;
 
   while (!script.lineList.empty()) {
-    std::string line = script.lineList.take();
+    ScriptLine taken = script.lineList.take();
+    const std::string& line = taken.text;
     if (nesting > 0) {
       nesting += nestingStep(line);
     } else if (VString::contains(line, "else")) {
@@ -82,7 +83,7 @@ Flow ScriptIF::getIF(VScript& script, const Statement& statement) {
     } else if (VString::contains(line, "if")) {
       nesting = 1;
     }
-    if (active && !done) kept.push_back(std::move(line));
+    if (active && !done) kept.push_back(std::move(taken));
   }
   // A block in a function's body is met at every call.
   if (!ended) script.skipOnce(statement, "the block has no endif, so it takes in the rest of the file");

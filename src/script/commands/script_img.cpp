@@ -62,8 +62,11 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptImg::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Img.add", add},       {"Img.changeData", changeData}, {"Img.transition", transition},
-      {"Img.moveTo", moveTo}, {"Img.remove", remove},
+      {"Img.add", add, {5, 9}},
+      {"Img.changeData", changeData, {2, 5}},
+      {"Img.transition", transition, {3, 4}},
+      {"Img.moveTo", moveTo, {4}},
+      {"Img.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

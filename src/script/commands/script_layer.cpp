@@ -135,18 +135,18 @@ Flow transition(VScript& script, const Statement& statement) {
 
 Flow ScriptLayer::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Layer.add", add},
-      {"Layer.remove", remove},
-      {"Layer.clear", clear},
-      {"Layer.setFilter", setFilter},
-      {"Layer.drawRect", draw<rect>},
-      {"Layer.drawRectLine", draw<rectLine>},
-      {"Layer.drawRoundRect", draw<roundRect<true>>},
-      {"Layer.drawRoundRectLine", draw<roundRect<false>>},
-      {"Layer.drawRectGradient", draw<gradient>},
-      {"Layer.drawTriangle", draw<triangle<true>>},
-      {"Layer.drawTriangleLine", draw<triangle<false>>},
-      {"Layer.transition", transition},
+      {"Layer.add", add, {4}},
+      {"Layer.remove", remove, {1}},
+      {"Layer.clear", clear, {1}},
+      {"Layer.setFilter", setFilter, {2}},
+      {"Layer.drawRect", draw<rect>, {7}},
+      {"Layer.drawRectLine", draw<rectLine>, {7}},
+      {"Layer.drawRoundRect", draw<roundRect<true>>, {9}},
+      {"Layer.drawRoundRectLine", draw<roundRect<false>>, {9}},
+      {"Layer.drawRectGradient", draw<gradient>, {7}},
+      {"Layer.drawTriangle", draw<triangle<true>>, {9}},
+      {"Layer.drawTriangleLine", draw<triangle<false>>, {9}},
+      {"Layer.transition", transition, {3, 4}},
   };
   return operations.run(script, statement);
 }

@@ -42,9 +42,9 @@ Flow loadResourcePack(VScript& script, const Statement& statement) {
 
 Flow ScriptLoad::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Load.script", loadScript},
-      {"Load.img", loadPicture},
-      {"Load.swf", loadResourcePack},
+      {"Load.script", loadScript, {1}},
+      {"Load.img", loadPicture, {2}},
+      {"Load.swf", loadResourcePack, {2}},
   };
   return operations.runTrimmed(script, statement);
 }

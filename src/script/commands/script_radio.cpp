@@ -66,9 +66,8 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptRadio::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Radio.add", add},           {"Radio.setValue", setValue},
-      {"Radio.getValue", getValue}, {"Radio.valuechange", valuechange},
-      {"Radio.remove", remove},
+      {"Radio.add", add, {3, Arguments::kAny}}, {"Radio.setValue", setValue, {2}}, {"Radio.getValue", getValue, {2}},
+      {"Radio.valuechange", valuechange, {2}},  {"Radio.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

@@ -97,9 +97,10 @@ Flow remove(VScript& script, const Statement& statement) {
 
 Flow ScriptText::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Text.label", addLabel},        {"Text.labelChange", labelChange}, {"Text.wind", wind},
-      {"Text.windChange", windChange}, {"Text.windOver", windOver},       {"Text.link", link},
-      {"Text.remove", remove},
+      {"Text.label", addLabel, {7, 8}}, {"Text.labelChange", labelChange, {4}},
+      {"Text.wind", wind, {8}},         {"Text.windChange", windChange, {2, 3}},
+      {"Text.windOver", windOver, {1}}, {"Text.link", link, {3, 4}},
+      {"Text.remove", remove, {1}},
   };
   return operations.run(script, statement);
 }

@@ -54,13 +54,13 @@ Flow openLink(VScript& script, const Statement& statement) {
 
 Flow ScriptUrl::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Url.get", request<INet::Method::Get>},
-      {"Url.post", request<INet::Method::Post>},
-      {"Url.error", setErrorFunction},
-      {"Url.goto", openLink},
+      {"Url.get", request<INet::Method::Get>, {1, Arguments::kAny}},
+      {"Url.post", request<INet::Method::Post>, {1, Arguments::kAny}},
+      {"Url.error", setErrorFunction, {1}},
+      {"Url.goto", openLink, {2, 3}},
   };
   // This family passes over what it does not know.
-  const auto handler = operations.find(statement.operation);
+  const auto handler = operations.find(statement, script);
   return handler ? handler(script, statement) : Flow::Continue;
 }
 

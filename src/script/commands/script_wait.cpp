@@ -11,7 +11,7 @@ Flow waitForTap(VScript& script, const Statement& /*statement*/) {
 }
 
 Flow waitForGame(VScript& script, const Statement& statement) {
-  if (statement.integer(0) > 0) script.putInFront({"Wait.ctrl()"});
+  if (statement.integer(0) > 0) script.putInFront({"Wait.ctrl()"}, statement.place);
   return Flow::Wait;
 }
 
@@ -44,9 +44,13 @@ Flow cancelAllWaits(VScript& script, const Statement& statement) {
 
 Flow ScriptWait::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Wait.click", waitForTap},    {"Wait.ctrl", waitForGame},        {"Wait.play", goOn},
-      {"Wait.time", waitForTicks},   {"Wait.clickOver", cancelTapWait}, {"Wait.timeOver", cancelTimedWaits},
-      {"Wait.Over", cancelAllWaits},
+      {"Wait.click", waitForTap, {0}},
+      {"Wait.ctrl", waitForGame, {0, 1}},
+      {"Wait.play", goOn, {0}},
+      {"Wait.time", waitForTicks, {1}},
+      {"Wait.clickOver", cancelTapWait, {0}},
+      {"Wait.timeOver", cancelTimedWaits, {0}},
+      {"Wait.Over", cancelAllWaits, {0}},
   };
   return operations.run(script, statement);
 }

@@ -50,10 +50,10 @@ TEST(Speech, PointsAtTheSpeakerAndKeepsOutOfTheWay) {
 }
 
 TEST(Speech, AFaceThatIsNotLoadedIsBlackAndReportedOnce) {
-  StoryGame game("HalvekTalk.set(1);", {{{"initialization/chara.wdr", "<a><peo1><Face>1</Face></peo1></a>"}}});
+  StoryGame game("HalvekTalk.set(1,0,喂);", {{{"initialization/chara.wdr", "<a><peo1><Face>1</Face></peo1></a>"}}});
   EXPECT_EQ(picture(game, "face").width(), 150);
   EXPECT_EQ(game.pixel(290, 390), 0x000000);
-  game.run("HalvekTalk.set(1);");
+  game.run("HalvekTalk.set(1,0,喂);");
   EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("images/face.vimg: there is no picture 1")));
 }
 

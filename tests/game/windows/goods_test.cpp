@@ -4,6 +4,7 @@ namespace varnel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 constexpr Point buyButton(int row) { return {330, 52 + 60.0 * row}; }
@@ -18,6 +19,7 @@ TEST(Goods, ScriptsGiveMoneyConsumablesAndEquipment) {
   EXPECT_THAT(inventoryOf(game), ElementsAre("2:2:1:0", "3:2:1:0"));
   EXPECT_EQ(game.state().rMapTitle, "渡口");
   EXPECT_EQ(game.timesResumed(), 1);
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekWindow.title(渡口,夜): too many arguments")));
 }
 
 TEST(Shop, APurchaseNeedsTheFullPrice) {

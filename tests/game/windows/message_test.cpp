@@ -8,7 +8,7 @@ TEST(Message, ClosesOnATapUnlessItHasAWaitAndResumesOnlyForTheFlag1) {
     std::string_view rest;
     int resumed;
   };
-  for (const auto [rest, resumed] : {Case{",1", 1}, Case{",0", 0}, Case{", 1", 0}, Case{"", 0}, Case{",1,0", 1},
+  for (const auto [rest, resumed] : {Case{",1", 1}, Case{",0", 0}, Case{", 1", 0}, Case{",", 0}, Case{",1,0", 1},
                                      Case{",1,", 1}, Case{",1,-5", 1}, Case{",1,soon", 1}}) {
     SCOPED_TRACE(rest);
     WindowGame game(fmt::format("HalvekWindow.msg(告示{});", rest));

@@ -37,9 +37,9 @@ Flow maxRound(VHalvekSMap& battle, const Statement& statement) {
 
 Flow VHalvekSMapMethod::analysis(VHalvekObject& game, const Statement& statement) {
   static const BattleOperations operations{
-      {"HalvekSMapChange.addStage", addStage},     {"HalvekSMapChange.removeStage", removeStage},
-      {"HalvekSMapChange.setWeather", setWeather}, {"HalvekSMapChange.chageWeather", chageWeather},
-      {"HalvekSMapChange.maxRound", maxRound},
+      {"HalvekSMapChange.addStage", addStage, {3, 4}},  {"HalvekSMapChange.removeStage", removeStage, {2}},
+      {"HalvekSMapChange.setWeather", setWeather, {5}}, {"HalvekSMapChange.chageWeather", chageWeather, {1}},
+      {"HalvekSMapChange.maxRound", maxRound, {1}},
   };
   return runOnBattle(operations, game, statement);
 }

@@ -25,14 +25,14 @@ std::optional<Trigger::Adjacent> findPair(const VHalvekSMap& battle, int firstIn
 
 std::optional<Trigger> Trigger::read(const VHalvekSMap& battle, const Statement& statement) {
   const auto withCondition = [&](Kind kind, std::size_t position) {
-    return Trigger{std::move(kind), statement.argument(position), statement.text};
+    return Trigger{std::move(kind), statement.argument(position), statement};
   };
   const std::string& type = statement.operation;
   const int first = statement.integer(0);
   const UnitPtr unit = battle.getCharacterS(first);
 
   if (type == "HalvekSCharacter.atCoordinate" && unit) {
-    return Trigger{AtCoordinate{unit, statement.coordinate(1)}, std::nullopt, statement.text};
+    return Trigger{AtCoordinate{unit, statement.coordinate(1)}, std::nullopt, statement};
   }
   if (type == "HalvekSCharacter.atBelongCoordinate") {
     return withCondition(AtBelongCoordinate{first, statement.coordinate(1)}, 3);

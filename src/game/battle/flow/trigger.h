@@ -51,7 +51,7 @@ struct Trigger {
   /// Substituted and tested anew at every check.
   std::optional<std::string> condition;
   /// The statement that registered it.
-  std::string source;
+  Statement source;
   bool reportedMissingHook = false;
 };
 

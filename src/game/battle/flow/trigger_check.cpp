@@ -83,7 +83,7 @@ bool conditionHolds(const VScript& script, const Trigger& trigger) {
 bool isDefined(const VScript& script, const Hook& hook, Trigger& trigger) {
   if (script.scriptArray.funList.find(hook.function)) return true;
   if (!std::exchange(trigger.reportedMissingHook, true)) {
-    script.skip(Statement(trigger.source), fmt::format("the battle has no function {}", hook.function));
+    script.skip(trigger.source, fmt::format("the battle has no function {}", hook.function));
   }
   return false;
 }

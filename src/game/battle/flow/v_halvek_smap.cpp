@@ -80,7 +80,8 @@ void VHalvekSMap::setMenu() {
     // A saved battle goes on in the own phase, without the opening statements that follow its block.
     game.sMapSaveXml.reset();
     belong_mode = BELONG_SELF;
-    game.script.putInFront({"HalvekRunMode.set(0);", "HalvekRunMode.start(0);", "Exit.run();"});
+    game.script.putInFront({"HalvekRunMode.set(0);", "HalvekRunMode.start(0);", "Exit.run();"},
+                           SourcePlace::of("the restart of a saved battle"));
   }
   game.script.analysis();
 }

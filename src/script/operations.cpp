@@ -1,0 +1,43 @@
+#include "script/operations.h"
+
+#include <fmt/format.h>
+
+#include "script/v_script.h"
+
+namespace varnel {
+namespace {
+
+std::string countOf(std::size_t count) { return count == 1 ? "1 argument" : fmt::format("{} arguments", count); }
+
+std::string rangeOf(const Arguments& arguments) {
+  if (arguments.most == Arguments::kAny) return fmt::format("at least {}", countOf(arguments.fewest));
+  if (arguments.fewest == arguments.most) return countOf(arguments.most);
+  return fmt::format("{} {} {} arguments", arguments.fewest, arguments.most == arguments.fewest + 1 ? "or" : "to",
+                     arguments.most);
+}
+
+}  // namespace
+
+std::optional<std::string> Arguments::fault(const Statement& statement) const {
+  const std::size_t given = statement.argumentCount();
+  if (given < fewest) return fmt::format("too few arguments: it takes {}, and has {}", rangeOf(*this), given);
+  // A comma in a text is the usual cause, since nothing quotes one.
+  if (given > most)
+    return fmt::format("too many arguments: it takes {}, and has {}, as every comma starts one", rangeOf(*this), given);
+  return std::nullopt;
+}
+
+void reportArguments(VScript& script, const Statement& statement, Arguments arguments) {
+  if (const auto fault = arguments.fault(statement)) script.skipOnce(statement, *fault);
+}
+
+ArgumentsCheck::ArgumentsCheck(VScript& script, const Statement& statement, Arguments arguments)
+    : script_(script), statement_(statement) {
+  if (auto fault = arguments.fault(statement)) script_.holdFault(statement, std::move(*fault));
+}
+
+ArgumentsCheck::~ArgumentsCheck() {
+  if (const auto fault = script_.takeHeldFault(statement_)) script_.skipOnce(statement_, *fault);
+}
+
+}  // namespace varnel
