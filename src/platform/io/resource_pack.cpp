@@ -6,13 +6,15 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
 #include "platform/io/picture_file.h"
 
 namespace varnel {
 namespace {
 
-constexpr std::size_t kLargestContent = 512UL << 20;
+/// The bitmap of the largest picture that a game may show.
+constexpr std::size_t kLargestEntry = 256UL << 20;
 /// Buttons and icons are asked for again and again; a backdrop is not worth holding twice.
 constexpr std::size_t kMostKeptPixels = 1 << 17;
 /// Any fixed moment will do; ZIP archives know none before 1980.
@@ -46,8 +48,16 @@ std::string readAll(std::size_t limit, Read read) {
   return bytes;
 }
 
-std::string readEntry(zip_t* archive, const zip_stat_t& entry, std::size_t room) {
-  if (entry.size > room) throw DataError("it inflates to an absurd size");
+/// The declared size is taken from the budget before anything is read; the entry cannot inflate to more.
+std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Share& share) {
+  if (entry.size > kLargestEntry) {
+    throw DataError(fmt::format("its entry {} inflates to more than {} MiB", entry.name, kLargestEntry >> 20));
+  }
+  if (!share.grow(entry.size)) {
+    throw DataError(
+        fmt::format("its entry {} would take the pictures and packs that the game holds at once past {} GiB",
+                    entry.name, DecodedBudget::kLimit >> 30));
+  }
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
   if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));
   return readAll(entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); });
@@ -77,12 +87,10 @@ ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
   const Source source = sourceOf(archive);
   const Archive zip = openArchive(source, ZIP_RDONLY);
 
-  std::size_t room = kLargestContent;
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
     zip_stat_t entry;
     if (zip_stat_index(zip.get(), index, 0, &entry) < 0) throw DataError("the archive is damaged");
-    std::string bytes = readEntry(zip.get(), entry, room);
-    room -= bytes.size();
+    std::string bytes = readEntry(zip.get(), entry, share_);
     entries_.try_emplace(entry.name, entry.name, std::move(bytes));
   }
 }
@@ -113,7 +121,7 @@ std::string makeResourcePack(const std::map<std::string, std::string>& files) {
   static_cast<void>(archive.release());  // Closing has freed it.
 
   zip_source_open(target.get());
-  return readAll(kLargestContent,
+  return readAll(DecodedBudget::kLimit,
                  [&](char* chunk, std::size_t size) { return zip_source_read(target.get(), chunk, size); });
 }
 
