@@ -1,10 +1,11 @@
 #include "platform/io/picture_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
