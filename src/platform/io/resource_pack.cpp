@@ -1,5 +1,6 @@
 #include "platform/io/resource_pack.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -34,10 +35,12 @@ Archive openArchive(const Source& source, int flags) {
   return archive;
 }
 
-/// Reads to the end, whatever size is declared. `read` gives a negative count for a failure.
+/// Reads to the end, whatever size is declared, with room for `expected` bytes made at once. `read` gives a negative
+/// count for a failure.
 template <class Read>
-std::string readAll(std::size_t limit, Read read) {
+std::string readAll(std::size_t limit, Read read, std::size_t expected = 0) {
   std::string bytes;
+  bytes.reserve(expected);
   std::array<char, 1 << 16> chunk;
   while (const zip_int64_t count = read(chunk.data(), chunk.size())) {
     if (count < 0) throw DataError("the archive is damaged");
@@ -48,7 +51,8 @@ std::string readAll(std::size_t limit, Read read) {
   return bytes;
 }
 
-/// The declared size is taken from the budget before anything is read; the entry cannot inflate to more.
+/// The declared size is taken from the budget before anything is read; the entry cannot inflate to more, and the bytes
+/// are not grown past it on the way.
 std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Share& share) {
   if (entry.size > kLargestEntry) {
     throw DataError(fmt::format("its entry {} inflates to more than {} MiB", entry.name, kLargestEntry >> 20));
@@ -60,7 +64,16 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Sh
   }
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
   if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));
-  return readAll(entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); });
+  return readAll(
+      entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); }, entry.size);
+}
+
+/// A copy with its own share of the budget, which a plain clone would not take.
+BitmapPtr decodedCopy(const BitmapData& picture) {
+  BitmapPtr copy = newDecodedBitmap(picture.width(), picture.height());
+  std::ranges::copy(picture.pixels(), copy->pixels().begin());
+  copy->touch();
+  return copy;
 }
 
 bool isSound(std::string_view bytes) {
@@ -71,9 +84,9 @@ bool isSound(std::string_view bytes) {
 }  // namespace
 
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
-  if (picture_) return picture_->clone();
+  if (picture_) return decodedCopy(*picture_);
   BitmapPtr picture = decodePicture(file_.bytes);
-  if (picture->pixels().size() <= kMostKeptPixels) picture_ = picture->clone();
+  if (picture->pixels().size() <= kMostKeptPixels) picture_ = decodedCopy(*picture);
   return picture;
 }
 

@@ -128,17 +128,22 @@ TEST(PictureFile, APictureHoldsItsShareOfTheBudgetWhileItLives) {
     large->dispose();
     EXPECT_EQ(DecodedBudget::held(), held);
   }
+  // A pack's small picture is kept, and each copy of it takes its own share as well.
+  const ResourcePackRoot pack(makeResourcePack({{"icon", pngFile(1, 1, 0)}}));
+  const std::uint64_t packHeld = DecodedBudget::held() - held;
+  pack.getClassByName("icon").newPicture();
   DecodedBudget::Share rest;
-  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - held - 8));
+  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - DecodedBudget::held() - 8));
   const BitmapPtr small = decodePicture(pngFile(1, 2, 0));
   for (const std::string& file : {pngFile(2, 1, 0), kJpeg, kGif}) {
     EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("past 1 GiB"));
   }
+  EXPECT_THAT(failureOf([&] { pack.getClassByName("icon").newPicture(); }), HasSubstr("past 1 GiB"));
   EXPECT_THAT(failureOf([] { ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})); }), HasSubstr("past 1 GiB"));
   rest = {};
   EXPECT_NO_THROW(decodePicture(kJpeg));
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})));
-  EXPECT_EQ(DecodedBudget::held(), held + 8);
+  EXPECT_EQ(DecodedBudget::held(), held + packHeld + 4 + 8);
 }
 
 TEST(PictureFile, AGifIsReadWholeAsItsCodesGrow) {
