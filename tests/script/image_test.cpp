@@ -18,6 +18,8 @@ TEST(Img, ShowsALoadedPictureOrAnExportAtTheGivenSize) {
            Case{"Img.add(-,i,red,10,10,8,9,0.2)", 8, 9, 0x330000},
            Case{"Img.add(-,i,blue,10,10,8,9,1,pack)", 8, 9, kBlue},
            Case{"Img.add(-,i,red,10,10,8,9,1,pack)", 0, 0, kBlack, "the pack pack has no picture red"},
+           Case{"Img.add(-,i,cut,10,10,8,9,1,pack)", 0, 0, kBlack,
+                "the pack pack holds cut, but the picture is damaged"},
            Case{"Img.add(-,i,blue,10,10)", 0, 0, kBlack, "no picture blue is loaded"},
            Case{"Img.add(-,i,red,10,10,80,20);Img.changeData(i,green)", 40, 20, kGreen},
            Case{"Img.add(-,i,red,10,10);Img.changeData(i,blue,60,15,pack)", 60, 15, kBlue},

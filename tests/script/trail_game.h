@@ -58,7 +58,8 @@ class PictureGame : public TrailGame {
                 std::string(statements),
             {.files = {{"red.png", pngFile(40, 20, opaque(kRed))},
                        {"green.png", pngFile(20, 20, opaque(kGreen))},
-                       {"pack.zip", makeResourcePack({{"blue.png", pngFile(30, 30, opaque(kBlue))}})}}}) {}
+                       {"pack.zip", makeResourcePack({{"blue.png", pngFile(30, 30, opaque(kBlue))},
+                                                      {"cut.png", pngFile(30, 30, opaque(kBlue)).substr(0, 40)}})}}}) {}
 
   VScriptArray& entered() { return script().scriptArray; }
 };

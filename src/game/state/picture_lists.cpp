@@ -1,6 +1,8 @@
 #include "game/state/picture_lists.h"
 
+#include "platform/display/pixel_rows.h"
 #include "platform/io/data_error.h"
+#include "platform/io/picture_file.h"
 #include "platform/io/zlib_stream.h"
 
 namespace varnel {
@@ -20,7 +22,10 @@ BitmapPtr readPicture(ByteReader& reader, std::size_t countSoFar) {
 BitmapPtr readPixels(ByteReader& reader, std::uint32_t width, std::uint32_t height) {
   if (!BitmapData::isSaneSize(width, height)) throw DataError("a picture in it is absurdly large");
   const std::string_view pixels = reader.readBytes(sizeof(Argb) * width * height);
-  return BitmapData::fromArgbBytes(static_cast<int>(width), static_cast<int>(height), pixels);
+  BitmapPtr bitmap = newDecodedBitmap(width, height);
+  readArgbRow(pixels.data(), bitmap->pixels().data(), bitmap->pixels().size());
+  bitmap->touch();
+  return bitmap;
 }
 
 Pictures::List readPictureList(std::string_view file) {

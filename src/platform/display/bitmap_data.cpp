@@ -1,6 +1,7 @@
 #include "platform/display/bitmap_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/display/painter.h"
 #include "platform/display/pixel.h"
@@ -55,6 +56,14 @@ BitmapPtr BitmapData::fromArgbBytes(int width, int height, std::string_view pixe
   const std::span<std::uint32_t> target = bitmap->pixels();
   if (pixels.size() < target.size_bytes()) return transparent(width, height);
   readArgbRow(pixels.data(), target.data(), target.size());
+  return bitmap;
+}
+
+BitmapPtr BitmapData::decoded(int width, int height) {
+  DecodedBudget::Share share;
+  if (!isSaneSize(width, height) || !share.grow(sizeof(std::uint32_t) * width * height)) return nullptr;
+  BitmapPtr bitmap = transparent(width, height);
+  bitmap->share_ = std::move(share);
   return bitmap;
 }
 

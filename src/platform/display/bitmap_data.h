@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/display/decoded_budget.h"
 #include "platform/display/fingerprint.h"
 #include "platform/display/geometry.h"
 
@@ -29,6 +30,9 @@ class BitmapData {
   static BitmapPtr solid(int width, int height, Rgb fill);
   /// `pixels` holds the rows from the top, four bytes a pixel: alpha, red, green, blue, not premultiplied.
   static BitmapPtr fromArgbBytes(int width, int height, std::string_view pixels);
+  /// A transparent bitmap for pixels decoded from a file, which holds its share of the `DecodedBudget` until its
+  /// pixels are freed. None when the size is not sane or the budget has no room.
+  static BitmapPtr decoded(int width, int height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -71,6 +75,7 @@ class BitmapData {
   bool hasAlpha_;
   std::unique_ptr<std::uint32_t[]> pixels_;
   std::uint64_t revision_ = newRevision();
+  DecodedBudget::Share share_;
 };
 
 }  // namespace varnel

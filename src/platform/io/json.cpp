@@ -1,5 +1,6 @@
 #include "platform/io/json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/io/data_error.h"
@@ -8,6 +9,8 @@ namespace varnel {
 namespace {
 
 constexpr int kDeepest = 100;
+/// Parsed, a text takes many times its size, and no game needs a large one.
+constexpr std::size_t kLargestText = 4UL << 20;
 
 JsonValue toValue(const nlohmann::json& json, int depth) {
   if (depth > kDeepest) throw DataError("its values are nested absurdly deep");
@@ -29,6 +32,7 @@ JsonValue toValue(const nlohmann::json& json, int depth) {
 }  // namespace
 
 JsonValue JsonValue::parse(std::string_view text) {
+  if (text.size() > kLargestText) throw DataError(fmt::format("it is larger than {} MiB", kLargestText >> 20));
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) throw DataError("it is not JSON");
   return toValue(json, 1);

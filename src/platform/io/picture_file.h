@@ -14,8 +14,14 @@ struct RawPicture {
   std::string pixels;
 };
 
-/// The picture in the bytes of a PNG, JPEG or GIF file. Both throw `DataError`, also for an absurd size.
-RawPicture decodeRawPicture(std::string_view bytes);
+/// The picture in the bytes of a PNG, JPEG or GIF file, counted against the `DecodedBudget` for as long as it lives.
+/// Throws `DataError`, also for an absurd size and for one that the budget has no room for.
 BitmapPtr decodePicture(std::string_view bytes);
+/// The same pixels as the game's own formats hold them, for the tools that write those. Throws `DataError`.
+RawPicture decodeRawPicture(std::string_view bytes);
+
+/// A transparent bitmap for pixels read from a file, counted against the `DecodedBudget` for as long as it lives.
+/// Throws `DataError` for an absurd size, and when the budget has no room for it.
+BitmapPtr newDecodedBitmap(std::int64_t width, std::int64_t height);
 
 }  // namespace varnel

@@ -1,11 +1,13 @@
 #include "platform/io/resource_pack.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include <fmt/format.h>
 #include <zip.h>
 
+#include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
@@ -13,7 +15,8 @@
 namespace varnel {
 namespace {
 
-constexpr std::size_t kLargestContent = 512UL << 20;
+/// The bitmap of the largest picture that a game may show.
+constexpr std::size_t kLargestEntry = 256UL << 20;
 /// Buttons and icons are asked for again and again; a backdrop is not worth holding twice.
 constexpr std::size_t kMostKeptPixels = 1 << 17;
 /// Any fixed moment will do; ZIP archives know none before 1980.
@@ -33,10 +36,12 @@ Archive openArchive(const Source& source, int flags) {
   return archive;
 }
 
-/// Reads to the end, whatever size is declared. `read` gives a negative count for a failure.
+/// Reads to the end, whatever size is declared, with room for `expected` bytes made at once. `read` gives a negative
+/// count for a failure.
 template <class Read>
-std::string readAll(std::size_t limit, Read read) {
+std::string readAll(std::size_t limit, Read read, std::size_t expected = 0) {
   std::string bytes;
+  bytes.reserve(expected);
   std::array<char, 1 << 16> chunk;
   while (const zip_int64_t count = read(chunk.data(), chunk.size())) {
     if (count < 0) throw DataError("the archive is damaged");
@@ -47,19 +52,37 @@ std::string readAll(std::size_t limit, Read read) {
   return bytes;
 }
 
-std::string readEntry(zip_t* archive, const zip_stat_t& entry, std::size_t room) {
-  if (entry.size > room) throw DataError("it inflates to an absurd size");
+/// The declared size is taken from the budget before anything is read; the entry cannot inflate to more, and the bytes
+/// are not grown past it on the way.
+std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Share& share) {
+  if (entry.size > kLargestEntry) {
+    throw DataError(fmt::format("its entry {} inflates to more than {} MiB", entry.name, kLargestEntry >> 20));
+  }
+  if (!share.grow(entry.size)) {
+    throw DataError(
+        fmt::format("its entry {} would take the pictures and packs that the game holds at once past {} GiB",
+                    entry.name, DecodedBudget::kLimit >> 30));
+  }
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
   if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));
-  return readAll(entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); });
+  return readAll(
+      entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); }, entry.size);
+}
+
+/// A copy with its own share of the budget, which a plain clone would not take.
+BitmapPtr decodedCopy(const BitmapData& picture) {
+  BitmapPtr copy = newDecodedBitmap(picture.width(), picture.height());
+  std::ranges::copy(picture.pixels(), copy->pixels().begin());
+  copy->touch();
+  return copy;
 }
 
 }  // namespace
 
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
-  if (picture_) return picture_->clone();
+  if (picture_) return decodedCopy(*picture_);
   BitmapPtr picture = decodePicture(file_.bytes);
-  if (picture->pixels().size() <= kMostKeptPixels) picture_ = picture->clone();
+  if (picture->pixels().size() <= kMostKeptPixels) picture_ = decodedCopy(*picture);
   return picture;
 }
 
@@ -73,12 +96,10 @@ ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
   const Source source = sourceOf(archive);
   const Archive zip = openArchive(source, ZIP_RDONLY);
 
-  std::size_t room = kLargestContent;
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
     zip_stat_t entry;
     if (zip_stat_index(zip.get(), index, 0, &entry) < 0) throw DataError("the archive is damaged");
-    std::string bytes = readEntry(zip.get(), entry, room);
-    room -= bytes.size();
+    std::string bytes = readEntry(zip.get(), entry, share_);
     entries_.try_emplace(entry.name, entry.name, std::move(bytes));
   }
 }
@@ -109,7 +130,7 @@ std::string makeResourcePack(const std::map<std::string, std::string>& files) {
   static_cast<void>(archive.release());  // Closing has freed it.
 
   zip_source_open(target.get());
-  return readAll(kLargestContent,
+  return readAll(DecodedBudget::kLimit,
                  [&](char* chunk, std::size_t size) { return zip_source_read(target.get(), chunk, size); });
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/display/bitmap_data.h"
+#include "platform/display/decoded_budget.h"
 
 namespace varnel {
 
@@ -36,13 +37,15 @@ class ResourcePackRoot {
 
   static constexpr std::string_view kExtension = ".zip";
 
-  /// Throws `DataError` for bytes that are no archive, and for one that inflates to an absurd size.
+  /// Throws `DataError` for bytes that are no archive, for an entry that inflates to more than the largest picture's
+  /// bitmap, and for contents that the `DecodedBudget` has no room for. They hold their share of it while they live.
   explicit ResourcePackRoot(std::string_view archive);
 
   /// The entry of exactly that name, else of that name plus one extension. Throws `DataError` when there is none.
   const Export& getClassByName(std::string_view name) const;
 
  private:
+  DecodedBudget::Share share_;
   std::map<std::string, Export, std::less<>> entries_;
 };
 

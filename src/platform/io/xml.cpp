@@ -12,6 +12,8 @@ namespace varnel {
 namespace {
 
 constexpr int kDeepest = 100;
+/// Parsed, a document takes some 65 times its text, and the largest table of a game is a few KB.
+constexpr std::size_t kLargestDocument = 4UL << 20;
 
 std::string trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
@@ -73,6 +75,8 @@ void appendElement(std::string& out, const XmlElement& element) {
 }  // namespace
 
 XmlElement XmlElement::parse(std::string_view document) {
+  if (document.size() > kLargestDocument)
+    throw DataError(fmt::format("it is larger than {} MiB", kLargestDocument >> 20));
   // The parser would take it for the end, and pass over whatever follows.
   if (document.find('\0') != std::string_view::npos) throw DataError("it is not XML in UTF-8: it holds a zero byte");
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/display/v_filter.h"
+#include "platform/io/data_error.h"
 #include "script/commands/script_function.h"
 
 namespace varnel {
@@ -13,6 +14,23 @@ Flow haltIfCrowded(const VScript& script, const Statement& statement, std::size_
   constexpr std::size_t kMostThings = 20'000;
   return things > kMostThings ? script.halt(statement, "more than 20,000 things are in one place") : Flow::Continue;
 }
+
+namespace {
+
+/// Why the pack gives no picture under the name: it has no such entry, or the entry is no picture that can be shown.
+/// Only a failed look-up comes here, so the entry is decoded once more for its reason.
+std::string noPictureIn(const ResourcePackRoot& pack, const std::string& packName, const std::string& picture) {
+  const ResourcePackRoot::Export* entry = nullptr;
+  try {
+    entry = &pack.getClassByName(picture);
+    entry->newPicture();
+  } catch (const DataError& error) {
+    if (entry) return fmt::format("the pack {} holds {}, but {}", packName, picture, error.what());
+  }
+  return fmt::format("the pack {} has no picture {}", packName, picture);
+}
+
+}  // namespace
 
 BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack) {
   const VScriptArray& registries = script.scriptArray;
@@ -35,7 +53,7 @@ BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_
   } else if (!script.scriptArray.swfList.find(*packName)) {
     reason = fmt::format("no pack {} is loaded", *packName);
   } else {
-    reason = fmt::format("the pack {} has no picture {}", *packName, picture);
+    reason = noPictureIn(*script.scriptArray.swfList.find(*packName), *packName, picture);
   }
   script.skipOnce(statement, reason, reason);
   return nullptr;

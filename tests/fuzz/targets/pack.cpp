@@ -1,8 +1,10 @@
 #include <sndfile.h>
+#include <filesystem>
 
 #include "fuzz/target.h"
 #include "platform/host/virtual_host.h"
 #include "platform/io/data_error.h"
+#include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
@@ -15,23 +17,23 @@ using namespace std::string_literals;
 const std::string kOnePixelGif =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xF9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
 
-/// An image of no size, which the decoder would pass over for the huge one after it.
+/// An empty image, and a huge one after it.
 const std::string kGifWithAnEmptyImage =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\4\1\0\0\0\2\2D\1\0,\0\0\0\0\x75\x40\4\x48\0\2\2D\1\0;"s;
 
-/// Codes of one bit, which crash the decoder.
+/// Codes of one bit, and a JPEG after them.
 const std::string kGifWithShortCodes =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x40\0\1\0\0\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1<font size='"s +
     std::string(21, '\1') + "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1\0\0\0\0\0\0\0\0\0;"s;
 
-/// A code that the table does not hold yet, on which the decoder can write past its tables.
+/// A code that the table does not hold yet.
 const std::string kGifWithAnUnknownCode =
     "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\2\xC4\x0B\0;"s;
 
-/// The end code where a colour must come, which the decoder takes for a colour before it reads on.
+/// The end code where a colour must come.
 const std::string kGifWithAnEarlyEnd = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\1\x2C\0;"s;
 
-/// A second clear code where a colour must come, which the decoder takes for a colour.
+/// A second clear code where a colour must come.
 const std::string kGifWithTwoClears = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x08\0\x08\0\0\2\2\x0C\x09\0;"s;
 
 /// One grey block: a quantisation table, the frame, two code tables of one code each, and the scan.
@@ -39,6 +41,8 @@ const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, 
                                   "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1"s +
                                   std::string(16, '\0') + "\xFF\xC4\0\x14\x10\1"s + std::string(16, '\0') +
                                   "\xFF\xDA\0\x08\1\1\0\0\x3F\0\x3F\xFF\xD9"s;
+
+std::string fixture(const std::string& name) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / name); }
 
 template <class Attempt>
 void mayBeRefused(Attempt attempt) {
@@ -68,6 +72,14 @@ std::vector<std::string> seeds() {
           kGifWithAnUnknownCode,
           kGifWithAnEarlyEnd,
           kGifWithTwoClears,
+          fixture("gif/netpbm-ppmtogif-interlaced.gif"),
+          fixture("gif/magick-transparent.gif"),
+          fixture("hostile/gif-overflow.gif"),
+          fixture("hostile/gif-2gb.gif"),
+          fixture("hostile/gif-4gb.gif"),
+          fixture("hostile/jpeg-32000x2097-cmyk-176bytes.jpg"),
+          fixture("hostile/png-32000x2049-1bit-8kb.png"),
+          fixture("hostile/zipbomb-bzip2-512mib-512bytes.zip"),
           encodedSound(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 8000, 800),
           encodedSound(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 1, 8000, 800)};
 }

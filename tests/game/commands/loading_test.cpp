@@ -5,6 +5,7 @@
 namespace varnel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -38,6 +39,16 @@ TEST(Loading, AMissingOrDamagedFileHaltsAndIsNamed) {
       EXPECT_EQ(game.var("done"), "null") << path;
     }
   }
+}
+
+TEST(Loading, ATableOverFourMiBIsRefusedAndNamed) {
+  GameFiles files = testAssets();
+  std::string& table = files.at("initialization/Skill.wdr");
+  table.resize((4 << 20) + 1, ' ');
+  TestGame game(kLoadAssets + "Var.set(done,1);", {files});
+  game.frames(5);
+  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("initialization/Skill.wdr"), HasSubstr("4 MiB"))));
+  EXPECT_EQ(game.var("done"), "null");
 }
 
 TEST(Loading, TheBarTakesAFilesStepWhenTheFileArrives) {

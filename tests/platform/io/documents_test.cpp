@@ -71,6 +71,17 @@ TEST(Documents, EndlessNestingDoesNotOverflowTheStack) {
   EXPECT_THROW(JsonValue::parse(std::string(kDepth, '[') + std::string(kDepth, ']')), DataError);
 }
 
+TEST(Documents, ATextOverFourMiBIsRefused) {
+  constexpr std::size_t kLargest = 4 << 20;
+  const auto padded = [](const std::string& text, std::size_t size) {
+    return text + std::string(size - text.size(), ' ');
+  };
+  EXPECT_NO_THROW(XmlElement::parse(padded("<a/>", kLargest)));
+  EXPECT_NO_THROW(JsonValue::parse(padded("[]", kLargest)));
+  EXPECT_THAT(failureOf([&] { XmlElement::parse(padded("<a/>", kLargest + 1)); }), HasSubstr("larger than 4 MiB"));
+  EXPECT_THAT(failureOf([&] { JsonValue::parse(padded("[]", kLargest + 1)); }), HasSubstr("larger than 4 MiB"));
+}
+
 TEST(Json, ReadsEveryKindOfValue) {
   const auto object = std::get<JsonValue::Object>(JsonValue::parse(R"({"k": [null, true, -2.5, "\u7532"]})").value);
   EXPECT_EQ(object.at(0).first, "k");

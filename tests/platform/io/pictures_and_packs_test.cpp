@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "platform/display/decoded_budget.h"
+#include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/resource_pack.h"
 #include "support/data_failure.h"
@@ -63,22 +69,81 @@ TEST(PictureFile, AnAbsurdSizeIsRefusedBeforeDecoding) {
   }
 }
 
-TEST(PictureFile, AGifMustBeginWithASoundImage) {
-  // The decoder would pass over the first image and find a huge one among the bytes that follow, or crash.
-  const std::string header = kGif.substr(0, kGif.find(','));
-  const auto image = [](const std::string& size, const std::string& codeSize, const std::string& data) {
-    return ",\0\0\0\0"s + size + "\0"s + codeSize + static_cast<char>(data.size()) + data + "\0"s;
-  };
-  const std::string huge = image("\x75\x40\x04\x48"s, "\2", "\x44\1");
-  const std::string shortCodes =
-      ",\0\0\0\0\x40\0\1\0\0\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1<font size='\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1\1"
-      "\1\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1\0\0\0\0\0\0\0\0\0;"s;
-  for (const std::string& file : {header + image("\4\1\0\0"s, "\2", "\x44\1") + huge + ";",
-                                  header + image("\0\0\7\0"s, "\2", "\x44\1") + "!\xF9\0"s + huge + ";",
-                                  header + image("\1\0\1\0"s, "\x0D", huge) + ";", header + shortCodes}) {
+std::string fixture(const std::string& name) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / name); }
+
+std::vector<std::string> gifFixtures() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNEL_FIXTURES) / "gif")) {
+    if (entry.path().extension() == ".gif") names.push_back(entry.path().stem());
+  }
+  return names;
+}
+
+TEST(PictureFile, AGifShowsItsFirstImageAsRecorded) {
+  const std::vector<std::string> names = gifFixtures();
+  ASSERT_GE(names.size(), 10);
+  for (const std::string& name : names) {
+    const std::string gif = fixture("gif/" + name + ".gif");
+    const std::string png = fixture("gif/" + name + ".png");
+    const RawPicture shown = decodeRawPicture(gif);
+    const RawPicture recorded = decodeRawPicture(png);
+    EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(recorded.width, recorded.height)) << name;
+    EXPECT_TRUE(shown.pixels == recorded.pixels) << name;
+    EXPECT_TRUE(std::ranges::equal(decodePicture(gif)->pixels(), decodePicture(png)->pixels())) << name;
+  }
+}
+
+TEST(PictureFile, ADamagedOrTruncatedGifIsRefused) {
+  const std::string gif = fixture("gif/magick-256-colours-interlaced.gif");
+  const std::size_t data = gif.find(",\0\0\0\0@\0\x30\0"s) + 11;  // The image's codes begin here.
+  ASSERT_LT(data, gif.size());
+  for (const std::size_t length : {std::size_t{8}, std::size_t{100}, data, data + 500, gif.size() - 10}) {
+    EXPECT_THAT(failureOf([&] { decodePicture(gif.substr(0, length)); }), HasSubstr("damaged")) << length;
+  }
+  // Codes of more bits than the format has, and a first block that claims more bytes than it holds.
+  for (const std::string& file : {patched(gif, data - 1, "\x0D"), patched(gif, data, "\xFF")}) {
     EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("damaged"));
   }
-  EXPECT_EQ(decodeRawPicture(header + image("\1\0\1\0"s, "\2", "\x44\1") + huge + ";").width, 1);
+  EXPECT_THAT(failureOf([&] { decodePicture(kGif.substr(0, kGif.find(',')) + ";"); }), HasSubstr("no image"));
+}
+
+TEST(PictureFile, HostilePicturesAreRefusedWithTheirReason) {
+  for (const auto& [name, reason] :
+       {std::pair{"gif-overflow.gif", "damaged"},
+        {"gif-2gb.gif", "damaged"},
+        {"gif-4gb.gif", "damaged"},
+        {"jpeg-32000x2097-cmyk-176bytes.jpg", "decoding it would take more than 256 MiB"}}) {
+    const std::uint64_t held = DecodedBudget::held();
+    EXPECT_THAT(failureOf([&] { decodePicture(fixture("hostile/"s + name)); }), HasSubstr(reason)) << name;
+    EXPECT_EQ(DecodedBudget::held(), held) << name;
+  }
+}
+
+TEST(PictureFile, APictureHoldsItsShareOfTheBudgetWhileItLives) {
+  const std::uint64_t held = DecodedBudget::held();
+  {
+    // Sixty-five million pixels of one bit: within the bounds, and held as a bitmap of four bytes a pixel.
+    const BitmapPtr large = decodePicture(fixture("hostile/png-32000x2049-1bit-8kb.png"));
+    EXPECT_EQ(DecodedBudget::held() - held, std::uint64_t{4} * 32000 * 2049);
+    large->dispose();
+    EXPECT_EQ(DecodedBudget::held(), held);
+  }
+  // A pack's small picture is kept, and each copy of it takes its own share as well.
+  const ResourcePackRoot pack(makeResourcePack({{"icon", pngFile(1, 1, 0)}}));
+  const std::uint64_t packHeld = DecodedBudget::held() - held;
+  pack.getClassByName("icon").newPicture();
+  DecodedBudget::Share rest;
+  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - DecodedBudget::held() - 8));
+  const BitmapPtr small = decodePicture(pngFile(1, 2, 0));
+  for (const std::string& file : {pngFile(2, 1, 0), kJpeg, kGif}) {
+    EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("past 1 GiB"));
+  }
+  EXPECT_THAT(failureOf([&] { pack.getClassByName("icon").newPicture(); }), HasSubstr("past 1 GiB"));
+  EXPECT_THAT(failureOf([] { ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})); }), HasSubstr("past 1 GiB"));
+  rest = {};
+  EXPECT_NO_THROW(decodePicture(kJpeg));
+  EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})));
+  EXPECT_EQ(DecodedBudget::held(), held + packHeld + 4 + 8);
 }
 
 TEST(PictureFile, AGifIsReadWholeAsItsCodesGrow) {
@@ -91,12 +156,6 @@ TEST(PictureFile, AGifIsReadWholeAsItsCodesGrow) {
   // What follows the last pixel is not read: here a clear code and then the end, as some encoders close.
   const std::string header = kGif.substr(0, kGif.find(','));
   EXPECT_EQ(decodeRawPicture(header + ",\0\0\0\0\1\0\1\0\0\2\2\x04\x0B\0;"s).pixels, "\xFF\xFF\0\0"s);
-  // A code that the table does not hold yet; an end, and a second clear, where a colour must come, which the decoder
-  // takes for one before it reads on.
-  for (const std::string& codes : {"\2\xC4\x0B"s, "\1\x2C"s, "\2\x0C\x09"s}) {
-    const std::string file = header + ",\0\0\0\0\x08\0\x08\0\0\2"s + codes + "\0;"s;
-    EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("damaged"));
-  }
 }
 
 TEST(PictureFile, ADamagedFileIsRefusedWithoutAWordFromTheDecoder) {
@@ -141,6 +200,13 @@ TEST(ResourcePack, ReadsArchivesOfOtherWritersAndEmptyOnes) {
   EXPECT_EQ(failureOf([] { ResourcePackRoot(kZip).getClassByName("甲").newSound(); }),
             "it is not a WAV, Ogg Vorbis or MP3 sound");
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({})));
+}
+
+TEST(ResourcePack, AnEntryThatInflatesPastTheLargestPictureIsRefusedUnread) {
+  const std::uint64_t held = DecodedBudget::held();
+  EXPECT_THAT(failureOf([] { ResourcePackRoot(fixture("hostile/zipbomb-bzip2-512mib-512bytes.zip")); }),
+              HasSubstr("inflates to more than 256 MiB"));
+  EXPECT_EQ(DecodedBudget::held(), held);
 }
 
 TEST(ResourcePack, ADamagedOrAbsurdArchiveIsRefused) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace varnel {
+
+/// What the game holds decoded from its files at once: the bitmaps of its pictures and the contents of its packs.
+/// A load that would take it past the limit is refused before the memory is asked for, so that no file can take the
+/// machine's memory. Each holder keeps a `Share`, which goes back to the budget with the memory it stands for.
+class DecodedBudget {
+ public:
+  static constexpr std::uint64_t kLimit = std::uint64_t{1} << 30;
+
+  class Share {
+   public:
+    Share() = default;
+    Share(Share&& other) noexcept;
+    Share& operator=(Share&& other) noexcept;
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share();
+
+    /// Takes `bytes` more, unless that would pass the limit; then it takes nothing and says so.
+    [[nodiscard]] bool grow(std::uint64_t bytes);
+    std::uint64_t bytes() const { return bytes_; }
+
+   private:
+    std::uint64_t bytes_ = 0;
+  };
+
+  /// All that the shares hold now.
+  static std::uint64_t held();
+};
+
+}  // namespace varnel
