@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,11 +39,19 @@ Process::~Process() {
 int Process::status() {
   constexpr int kKilled = 128;
   if (!status_) {
+    constexpr long long kKibibyte = 1024;
     int result = 0;
-    waitpid(id_, &result, 0);
+    rusage usage{};
+    wait4(id_, &result, 0, &usage);
+    peakMemory_ = usage.ru_maxrss * kKibibyte;
     status_ = WIFEXITED(result) ? WEXITSTATUS(result) : kKilled + WTERMSIG(result);
   }
   return *status_;
+}
+
+long long Process::peakMemory() {
+  status();
+  return peakMemory_;
 }
 
 void Process::terminate() const {

@@ -23,6 +23,8 @@ class Process {
   pid_t id() const { return id_; }
   /// Waits for its end. A death by a signal gives 128 and the signal's number.
   int status();
+  /// Waits for its end, and gives the most memory it held at once, in bytes.
+  long long peakMemory();
   /// Asks it to end, as the desktop does when its user logs out.
   void terminate() const;
 
@@ -34,6 +36,7 @@ class Process {
   TempFolder streams_;
   pid_t id_ = 0;
   std::optional<int> status_;
+  long long peakMemory_ = 0;
 };
 
 }  // namespace varnel
