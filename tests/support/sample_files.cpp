@@ -1,9 +1,11 @@
 #include "support/sample_files.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/io/big_endian.h"
+#include "platform/io/files.h"
 #include "platform/io/zlib_stream.h"
 
 namespace varnel {
@@ -46,5 +48,7 @@ std::string pngFile(int width, int height, Argb fill) {
 std::string wavFile() {
   return "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xAC\0\0\2\0\x10\0data\4\0\0\0\0\0\0\0"s;
 }
+
+std::string fixture(std::string_view path) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / path); }
 
 }  // namespace varnel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/display/geometry.h"
 
@@ -10,5 +11,8 @@ namespace varnel {
 std::string pngFile(int width, int height, Argb fill);
 /// The bytes of a WAV file of a moment's silence.
 std::string wavFile();
+
+/// A file of the test fixtures, by its path below them.
+std::string fixture(std::string_view path);
 
 }  // namespace varnel

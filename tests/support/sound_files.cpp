@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -55,12 +53,6 @@ std::string encodedSound(int format, int channels, int rate, int frames, float l
     if (sf_writef_float(file.get(), samples.data(), frames) != frames) throw std::runtime_error("cannot encode");
   }
   return output.bytes;
-}
-
-std::string fixture(std::string_view path) {
-  std::ifstream file(std::string(VARNEL_FIXTURES) + "/" + std::string(path), std::ios::binary);
-  if (!file) throw std::runtime_error("no fixture " + std::string(path));
-  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 }  // namespace varnel

@@ -9,7 +9,4 @@ namespace varnel {
 /// encoding, as it numbers them). Throws if the library cannot write it.
 std::string encodedSound(int format, int channels, int rate, int frames, float level = 0.5F);
 
-/// A file of the test fixtures, by its path below them.
-std::string fixture(std::string_view path);
-
 }  // namespace varnel

@@ -1,10 +1,8 @@
 #include <sndfile.h>
-#include <filesystem>
 
 #include "fuzz/target.h"
 #include "platform/host/virtual_host.h"
 #include "platform/io/data_error.h"
-#include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
@@ -41,8 +39,6 @@ const std::string kOneBlockJpeg = "\xFF\xD8\xFF\xDB\0\x43\0"s + std::string(64, 
                                   "\xFF\xC0\0\x0B\x08\0\x08\0\x08\1\1\x11\0\xFF\xC4\0\x14\0\1"s +
                                   std::string(16, '\0') + "\xFF\xC4\0\x14\x10\1"s + std::string(16, '\0') +
                                   "\xFF\xDA\0\x08\1\1\0\0\x3F\0\x3F\xFF\xD9"s;
-
-std::string fixture(const std::string& name) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / name); }
 
 template <class Attempt>
 void mayBeRefused(Attempt attempt) {

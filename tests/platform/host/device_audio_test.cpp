@@ -9,6 +9,7 @@
 
 #include "platform/host/device_audio.h"
 #include "platform/io/data_error.h"
+#include "support/sample_files.h"
 #include "support/sound_files.h"
 
 namespace varnel {

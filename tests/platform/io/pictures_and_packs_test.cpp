@@ -69,8 +69,6 @@ TEST(PictureFile, AnAbsurdSizeIsRefusedBeforeDecoding) {
   }
 }
 
-std::string fixture(const std::string& name) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / name); }
-
 std::vector<std::string> gifFixtures() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VARNEL_FIXTURES) / "gif")) {
