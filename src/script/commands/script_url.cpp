@@ -60,8 +60,10 @@ Flow ScriptUrl::analysis(VScript& script, const Statement& statement) {
       {"Url.goto", openLink, {2, 3}},
   };
   // This family passes over what it does not know.
-  const auto handler = operations.find(statement, script);
-  return handler ? handler(script, statement) : Flow::Continue;
+  const auto* operation = operations.find(statement);
+  if (!operation) return Flow::Continue;
+  const ArgumentsCheck check(script, statement, operation->arguments);
+  return operation->handler(script, statement);
 }
 
 }  // namespace varnel
