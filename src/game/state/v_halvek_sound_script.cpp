@@ -12,7 +12,7 @@ Flow VHalvekSoundScript::analysis(const Statement& statement) {
   static const OperationsOn<VHalvekSoundScript> operations{
       {"HalvekSound.musicMode", musicMode, {1}},    {"HalvekSound.playEffect", playEffect, {1}},
       {"HalvekSound.playMusic", playMusic, {1, 2}}, {"HalvekSound.stopMusic", stopMusic, {0}},
-      {"HalvekSound.stopEffect", stopEffect, {0}},       {"HalvekSound.stopAll", stopAll, {0}},
+      {"HalvekSound.stopEffect", stopEffect, {0}},  {"HalvekSound.stopAll", stopAll, {0}},
   };
   // This family passes over what it does not know.
   const auto* operation = operations.find(statement);

@@ -131,7 +131,7 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
 std::optional<FunctionRecord> VHalvekSMapScript::setFunction(const Statement& header) {
   std::optional<FunctionRecord> record =
       ScriptFunction::readDefinition(game_.script, header, ScriptFunction::EmptyParameter::Rewritten);
-  if (record) record->function.emplace_back("HalvekSMapCheck.actionOver();");
+  if (record) record->function.push_back(ScriptLine{"HalvekSMapCheck.actionOver();"});
   return record;
 }
 
