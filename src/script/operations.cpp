@@ -36,6 +36,13 @@ ArgumentsCheck::ArgumentsCheck(VScript& script, const Statement& statement, Argu
   if (auto fault = arguments.fault(statement)) script_.holdFault(statement, std::move(*fault));
 }
 
+ArgumentsCheck::ArgumentsCheck(VScript& script, const Statement& statement, std::optional<std::string> fault)
+    : script_(script), statement_(statement) {
+  if (fault) script_.holdFault(statement, std::move(*fault));
+}
+
+std::optional<std::string> ArgumentsCheck::postpone() const { return script_.takeHeldFault(statement_); }
+
 ArgumentsCheck::~ArgumentsCheck() {
   if (const auto fault = script_.takeHeldFault(statement_)) script_.skipOnce(statement_, *fault);
 }

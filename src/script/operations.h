@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/v_string.h"
 #include "script/statement.h"
@@ -34,13 +36,33 @@ void reportArguments(VScript& script, const Statement& statement, Arguments argu
 class ArgumentsCheck {
  public:
   ArgumentsCheck(VScript& script, const Statement& statement, Arguments arguments);
+  /// Goes on with a fault that `postpone` took along, for checks of the statement that come later.
+  ArgumentsCheck(VScript& script, const Statement& statement, std::optional<std::string> fault);
   ~ArgumentsCheck();
   ArgumentsCheck(const ArgumentsCheck&) = delete;
   ArgumentsCheck& operator=(const ArgumentsCheck&) = delete;
 
+  /// Takes the fault along, when the statement's other checks wait for something: none is reported here then.
+  std::optional<std::string> postpone() const;
+
  private:
   VScript& script_;
   const Statement& statement_;
+};
+
+/// The statements that a block's reader takes itself, by operation, with the arguments that each takes.
+class BlockForms {
+ public:
+  BlockForms(std::initializer_list<std::pair<const std::string_view, Arguments>> forms) : forms_(forms) {}
+
+  /// Any number for a statement that the block passes over.
+  Arguments of(const Statement& statement) const {
+    const auto found = forms_.find(statement.operation);
+    return found == forms_.end() ? Arguments{0, Arguments::kAny} : found->second;
+  }
+
+ private:
+  std::unordered_map<std::string_view, Arguments> forms_;
 };
 
 /// The interpreter that a family's handlers work for.
@@ -63,13 +85,9 @@ class OperationsOn {
     for (const Operation& operation : operations) operations_.emplace(operation.name, operation);
   }
 
-  /// Also reports, for `script`, a statement with the wrong number of arguments for the operation that it finds.
-  Handler find(const Statement& statement, VScript& script) const {
-    const Operation* found = lookUp(statement.operation);
-    if (!found) return nullptr;
-    reportArguments(script, statement, found->arguments);
-    return found->handler;
-  }
+  /// The statement's operation, for a family that finds its handler's target first. The caller checks its arguments
+  /// while the handler runs (`ArgumentsCheck`), so that a fault the handler meets joins the same line.
+  const Operation* find(const Statement& statement) const { return lookUp(statement.operation); }
 
   /// For a table of families, whose entries take any arguments.
   Handler handlerOf(std::string_view name) const {

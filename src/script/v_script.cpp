@@ -179,8 +179,10 @@ Flow VScript::skip(const Statement& statement, std::string_view reason) const {
 }
 
 Flow VScript::skipOnce(const Statement& statement, std::string_view reason, std::string_view subject) {
+  // A line that carries the statement's wrong count is this statement's own, whatever was said of its subject before.
+  const bool holding = heldFault_.statement == &statement;
   const std::string line = errorLine(statement, reason);
-  const bool isNew = reported_.insert(subject.empty() ? line : std::string(subject)).second;
+  const bool isNew = reported_.insert(subject.empty() || holding ? line : std::string(subject)).second;
   if (isNew) global.log.error(line);
   return Flow::Continue;
 }

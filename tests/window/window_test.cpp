@@ -49,7 +49,9 @@ class RealWindow : public testing::Test {
   /// The sound that is none is reported, and the game plays on without it.
   void endsWell() {
     EXPECT_EQ(game.status(), 0);
-    EXPECT_EQ(game.errors(), "error: broken.mp3: it is not a WAV, Ogg Vorbis or MP3 sound\n");
+    EXPECT_EQ(game.errors(),
+              "error: script/MainSLG.vf:7: HalvekSound.playMusic(broken.mp3): broken.mp3: it is not a WAV, Ogg Vorbis "
+              "or MP3 sound\n");
   }
 
   TempFolder folder;

@@ -81,10 +81,11 @@ Flow ScriptHalvekRCharacter::analysis(VHalvekObject& game, const Statement& stat
       {"HalvekRCharacter.changeDirection", changeDirection, {2}},
       {"HalvekRCharacter.moveTo", moveTo, {4}},
   };
-  const auto handler = operations.find(statement, game.script);
-  if (!handler) return game.halt(statement, "no such operation");
+  const auto* operation = operations.find(statement);
+  if (!operation) return game.halt(statement, "no such operation");
+  const ArgumentsCheck check(game.script, statement, operation->arguments);
   const auto map = game.rMap.lock();
-  return map ? handler(*map, statement) : game.script.skip(statement, "no field scene is running");
+  return map ? operation->handler(*map, statement) : game.script.skip(statement, "no field scene is running");
 }
 
 }  // namespace varnel

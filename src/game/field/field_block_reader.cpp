@@ -4,11 +4,14 @@
 
 #include "script/commands/script_function.h"
 #include "script/commands/script_varlable.h"
+#include "script/operations.h"
 
 namespace varnel {
 
 Flow FieldBlockReader::initialization(const Statement& written) {
-  const Statement statement(ScriptVarlable::getVarlable(game_.script, written.text));
+  static const BlockForms forms{{"addMap", {2}}, {"HalvekRCharacter.add", VHalvekRMap::kWalkerArguments}};
+  const Statement statement(ScriptVarlable::getVarlable(game_.script, written.text), written.place, written.text);
+  const ArgumentsCheck check(game_.script, statement, forms.of(statement));
   if (statement.operation == "HalvekRCharacter.add") map_.addCharacter(statement);
   return statement.operation == "addMap" ? addMap(statement) : Flow::Continue;
 }
@@ -34,10 +37,13 @@ std::optional<FunctionRecord> FieldBlockReader::setFunction(const Statement& hea
 }
 
 void FieldBlockReader::loop(const Statement& statement) {
+  static const BlockForms forms{{"addCharacter", VHalvekRMap::kWalkerArguments},
+                                {"HalvekRCharacter.atCoordinate", {3}}};
+  const ArgumentsCheck check(game_.script, statement, forms.of(statement));
   if (statement.operation == "addCharacter") map_.addCharacter(statement);
   if (statement.operation != "HalvekRCharacter.atCoordinate") return;
   if (WalkerPtr walker = map_.getCharacterR(statement.integer(0)))
-    map_.watch(std::move(walker), statement.coordinate(1), statement);
+    map_.watch(std::move(walker), statement.coordinate(1), statement, check.postpone());
 }
 
 }  // namespace varnel

@@ -56,7 +56,7 @@ void VHalvekRMap::setMap(const MapFile& file) {
   rStarQuery.emplace(file.grid);
   mapLayer_->add<VBitmap>(file.picture);
   for (const Placement& placement : std::exchange(unchecked_, {})) checkPlacement(placement);
-  for (const PositionTrigger& trigger : triggers_) checkTrigger(trigger);
+  for (PositionTrigger& trigger : triggers_) checkTrigger(trigger);
 }
 
 void VHalvekRMap::start() {
@@ -84,6 +84,7 @@ WalkerPtr VHalvekRMap::getCharacterR(int index) const {
 }
 
 void VHalvekRMap::addCharacter(const Statement& statement) {
+  const ArgumentsCheck check(game.script, statement, kWalkerArguments);
   const std::string officer = std::to_string(statement.integer(1));
   game.checkOfficer(statement, officer);
   if (const OfficerEntry* entry = game.tables.chara.find(officer)) checkSheets(statement, officer, entry->walkerSheet);
@@ -93,20 +94,24 @@ void VHalvekRMap::addCharacter(const Statement& statement) {
   walker->setXy(walker->tagerCoordinate);
   characterList.push_back(walker);
   if (statement.integer(0) == 1) hero_ = walker;
+  // The ground is checked once there is a map, and its fault joins the wrong count in one line.
+  Placement placement{walker, statement, check.postpone()};
   if (rStarQuery) {
-    checkPlacement({walker, statement});
+    checkPlacement(placement);
   } else {
-    unchecked_.push_back({walker, statement});
+    unchecked_.push_back(std::move(placement));
   }
 }
 
 void VHalvekRMap::checkPlacement(const Placement& placement) {
+  const ArgumentsCheck check(game.script, placement.source, placement.argumentFault);
   const VCoordinate node = placement.source.coordinate(3);
   if (std::optional<std::string> fault = placementFault(*rStarQuery, node))
     game.script.skipOnce(placement.source, *fault + "; the walker stands there all the same");
 }
 
-void VHalvekRMap::checkTrigger(const PositionTrigger& trigger) {
+void VHalvekRMap::checkTrigger(PositionTrigger& trigger) {
+  const ArgumentsCheck check(game.script, trigger.source, std::exchange(trigger.argumentFault, std::nullopt));
   const VHalvekCharacterR& walker = *trigger.walker;
   if (walker.xy() == trigger.node * kNodeSpacing) return;
   const bool onNodes = walker.targetNode() * kNodeSpacing == walker.tagerCoordinate;
@@ -132,8 +137,9 @@ void VHalvekRMap::removeCharacter(int index) {
   walker->removeFromParent();
 }
 
-void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, const Statement& source) {
-  triggers_.push_back({std::move(walker), node, source});
+void VHalvekRMap::watch(WalkerPtr walker, VCoordinate node, const Statement& source,
+                        std::optional<std::string> argumentFault) {
+  triggers_.push_back({std::move(walker), node, source, std::move(argumentFault)});
   if (rStarQuery) checkTrigger(triggers_.back());
 }
 

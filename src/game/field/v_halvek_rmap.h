@@ -8,6 +8,7 @@
 #include "engine/display/v_sprite.h"
 #include "game/field/v_halvek_character_r.h"
 #include "game/field/v_halvek_star_r.h"
+#include "script/operations.h"
 
 namespace varnel {
 
@@ -31,11 +32,14 @@ class VHalvekRMap : public VSprite {
 
   /// The first walker of that officer, or null.
   WalkerPtr getCharacterR(int index) const;
+  /// The hero flag, the officer, the pose, the node and, if the walker wanders, 1.
+  static constexpr Arguments kWalkerArguments{5, 6};
   /// The arguments are the hero flag, the officer, the pose, the node and the wander flag.
   void addCharacter(const Statement& statement);
   void removeCharacter(int index);
-  /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node. `source` is the statement that asks.
-  void watch(WalkerPtr walker, VCoordinate node, const Statement& source);
+  /// Runs "characterAt_<index>_<x>_<y>" whenever that walker arrives on the node. `source` is the statement that asks,
+  /// and `argumentFault` its wrong count, which joins a fault of its node.
+  void watch(WalkerPtr walker, VCoordinate node, const Statement& source, std::optional<std::string> argumentFault);
   /// Gives the walker the route to a node, from the one that it is heading for.
   void sendTo(VHalvekCharacterR& walker, VCoordinate node);
 
@@ -51,15 +55,18 @@ class VHalvekRMap : public VSprite {
     WalkerPtr walker;
     VCoordinate node;
     Statement source;
+    /// The statement's wrong count, when its check waits for the map.
+    std::optional<std::string> argumentFault;
   };
   struct Placement {
     WalkerPtr walker;
     Statement source;
+    std::optional<std::string> argumentFault;
   };
 
   /// Reports a walker on ground that it can't stand on, and a trigger on a node that its walker can never stop on.
   void checkPlacement(const Placement& placement);
-  void checkTrigger(const PositionTrigger& trigger);
+  void checkTrigger(PositionTrigger& trigger);
 
   /// Reports a walker sheet that the picture lists lack.
   void checkSheets(const Statement& statement, const std::string& officer, int sheet);

@@ -9,23 +9,52 @@
 namespace varnel {
 
 Flow VHalvekSoundScript::analysis(const Statement& statement) {
-  Audio& audio = script_.global.host.audio();
-  const std::string& operation = statement.operation;
-  if (operation == "HalvekSound.musicMode") {
-    // The settings window sends this from outside the script, which it must not resume.
-    soundStop_ = statement.integer(0) == 0;
-    audio.setMusicVolume(soundStop_ ? 0 : 1);
-    return Flow::Wait;
-  }
-  if (operation == "HalvekSound.playEffect") play(statement.argument(0));
-  if (operation == "HalvekSound.playMusic") playMusic(statement.argument(0), statement.integer(1));
-  if (operation == "HalvekSound.stopMusic" || operation == "HalvekSound.stopAll") audio.stopMusic();
-  if (operation == "HalvekSound.stopEffect" || operation == "HalvekSound.stopAll") audio.stopEffect();
+  static const OperationsOn<VHalvekSoundScript> operations{
+      {"HalvekSound.musicMode", musicMode, {1}},    {"HalvekSound.playEffect", playEffect, {1}},
+      {"HalvekSound.playMusic", playMusic, {1, 2}}, {"HalvekSound.stopMusic", stopMusic, {0}},
+      {"HalvekSound.stopEffect", stopEffect, {0}},  {"HalvekSound.stopAll", stopAll, {0}},
+  };
+  // This family passes over what it does not know.
+  const auto* operation = operations.find(statement);
+  if (!operation) return Flow::Continue;
+  const ArgumentsCheck check(script_, statement, operation->arguments);
+  return operation->handler(*this, statement);
+}
+
+Flow VHalvekSoundScript::musicMode(VHalvekSoundScript& sound, const Statement& statement) {
+  // The settings window sends this from outside the script, which it must not resume.
+  sound.soundStop_ = statement.integer(0) == 0;
+  sound.script_.global.host.audio().setMusicVolume(sound.soundStop_ ? 0 : 1);
+  return Flow::Wait;
+}
+
+Flow VHalvekSoundScript::playEffect(VHalvekSoundScript& sound, const Statement& statement) {
+  sound.play(statement.argument(0), &statement);
   return Flow::Continue;
 }
 
+Flow VHalvekSoundScript::playMusic(VHalvekSoundScript& sound, const Statement& statement) {
+  sound.playMusic(statement.argument(0), statement.integer(1), &statement);
+  return Flow::Continue;
+}
+
+Flow VHalvekSoundScript::stopMusic(VHalvekSoundScript& sound, const Statement& /*statement*/) {
+  sound.script_.global.host.audio().stopMusic();
+  return Flow::Continue;
+}
+
+Flow VHalvekSoundScript::stopEffect(VHalvekSoundScript& sound, const Statement& /*statement*/) {
+  sound.script_.global.host.audio().stopEffect();
+  return Flow::Continue;
+}
+
+Flow VHalvekSoundScript::stopAll(VHalvekSoundScript& sound, const Statement& statement) {
+  stopMusic(sound, statement);
+  return stopEffect(sound, statement);
+}
+
 // A game plays on without the sound; the effect that was playing has been stopped all the same.
-void VHalvekSoundScript::play(std::string_view name) {
+void VHalvekSoundScript::play(std::string_view name, const Statement* asker) {
   if (soundStop_) return;
   Audio& audio = script_.global.host.audio();
   audio.stopEffect();
@@ -35,31 +64,36 @@ void VHalvekSoundScript::play(std::string_view name) {
     if (pack) entry = &pack->getClassByName(name);
   } catch (const DataError&) {
   }
-  if (!entry) return report(fmt::format("pack \"sound\": there is no sound {}", name));
+  if (!entry) return report(fmt::format("pack \"sound\": there is no sound {}", name), asker);
   try {
     Sound effect = entry->newSound();
     effect.name = name;
     audio.playEffect(effect);
   } catch (const DataError& error) {
-    report(fmt::format("pack \"sound\": {}: {}", name, error.what()));
+    report(fmt::format("pack \"sound\": {}: {}", name, error.what()), asker);
   }
 }
 
-void VHalvekSoundScript::playMusic(const std::string& path, int startMs) {
+void VHalvekSoundScript::playMusic(const std::string& path, int startMs, const Statement* asker) {
   if (soundStop_) return;
   Audio& audio = script_.global.host.audio();
   audio.stopMusic();
   try {
     audio.playMusic({path, script_.global.folder.read(path)}, startMs,
-                    [this, path, startMs] { playMusic(path, startMs); });
+                    [this, path, startMs] { playMusic(path, startMs, nullptr); });
   } catch (const DataError& error) {
-    report(fmt::format("{}: {}", path, error.what()));
+    report(fmt::format("{}: {}", path, error.what()), asker);
   }
 }
 
-void VHalvekSoundScript::report(std::string line) {
+void VHalvekSoundScript::report(std::string line, const Statement* asker) {
   const auto [reported, isNew] = reported_.insert(std::move(line));
-  if (isNew) script_.global.log.error(*reported);
+  if (!isNew) return;
+  if (asker) {
+    script_.skip(*asker, *reported);
+  } else {
+    script_.global.log.error(*reported);
+  }
 }
 
 }  // namespace varnel

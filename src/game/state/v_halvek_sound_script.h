@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/operations.h"
 #include "script/v_script.h"
 
 namespace varnel {
@@ -16,12 +17,21 @@ class VHalvekSoundScript {
 
   Flow analysis(const Statement& statement);
 
-  /// Plays an export of the "sound" pack, cutting off the effect before it.
-  void play(std::string_view name);
+  /// Plays an export of the "sound" pack, cutting off the effect before it. A missing one is reported for the
+  /// statement that asked for it, if one did.
+  void play(std::string_view name, const Statement* asker = nullptr);
 
  private:
-  void playMusic(const std::string& path, int startMs);
-  void report(std::string line);
+  static Flow musicMode(VHalvekSoundScript& sound, const Statement& statement);
+  static Flow playEffect(VHalvekSoundScript& sound, const Statement& statement);
+  static Flow playMusic(VHalvekSoundScript& sound, const Statement& statement);
+  static Flow stopMusic(VHalvekSoundScript& sound, const Statement& statement);
+  static Flow stopEffect(VHalvekSoundScript& sound, const Statement& statement);
+  static Flow stopAll(VHalvekSoundScript& sound, const Statement& statement);
+
+  void playMusic(const std::string& path, int startMs, const Statement* asker);
+  /// Once for each sound: `line` names the sound, and the statement its place.
+  void report(std::string line, const Statement* asker);
 
   VScript& script_;
   /// Requests for music and effects are dropped.

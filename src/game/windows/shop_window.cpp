@@ -6,6 +6,7 @@
 
 #include "engine/display/v_bitmap.h"
 #include "game/windows/pieces/officer_sheet.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
@@ -42,7 +43,9 @@ void VHalvekWindwoShop::show() {
 }
 
 std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer() {
+  static const BlockForms forms{{"shopProps", {1}}, {"shopItem", {2}}};
   const Statement statement(game.script.takeStatement().value_or(ScriptLine{}));
+  reportArguments(game.script, statement, forms.of(statement));
   if (statement.operation == "shopProps") return Offer{statement.argument(0), std::nullopt};
   if (statement.operation == "shopItem") return Offer{statement.argument(0), statement.argument(1)};
   return std::nullopt;

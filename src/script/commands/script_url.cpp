@@ -1,5 +1,8 @@
 #include "script/commands/script_url.h"
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/loading/v_net.h"
@@ -21,17 +24,25 @@ FormVariables formOf(const Statement& statement) {
 template <INet::Method method>
 Flow request(VScript& script, const Statement& statement) {
   const std::string& address = statement.argument(0);
-  const auto failed = [&script, restores = script.restores, statement](const std::string& reason) {
+  // The form may hold a password, and the line shows the address alone.
+  const auto shown = [](const Statement& form) { return form.operation + "(" + form.argument(0) + ")"; };
+  const auto asked =
+      std::make_shared<const Statement>(shown(statement), statement.place, shown(Statement(statement.written)));
+  // A wrong count waits for the outcome, to share a line with a failure.
+  auto countFault = std::make_shared<std::optional<std::string>>(script.takeHeldFault(statement));
+  const auto failed = [&script, restores = script.restores, asked, countFault](const std::string& reason) {
     if (restores != script.restores) return;
+    const ArgumentsCheck check(script, *asked, std::exchange(*countFault, std::nullopt));
     if (script.urlErrorFunction) {
       callByName(script, *script.urlErrorFunction);
     } else {
-      // The form may hold a password.
-      script.halt(Statement(statement.operation + "(" + statement.argument(0) + ")"), "the request failed: " + reason);
+      script.halt(*asked, "the request failed: " + reason);
     }
   };
-  const auto answered = [&script, restores = script.restores, address](INet::Reply reply) {
-    if (restores == script.restores) script.runNested(address, std::get<std::string>(reply));
+  const auto answered = [&script, restores = script.restores, address, asked, countFault](INet::Reply reply) {
+    if (restores != script.restores) return;
+    if (const auto fault = std::exchange(*countFault, std::nullopt)) script.skipOnce(*asked, *fault);
+    script.runNested(address, std::get<std::string>(reply));
   };
 
   VNet& net = script.global.url();
@@ -60,8 +71,10 @@ Flow ScriptUrl::analysis(VScript& script, const Statement& statement) {
       {"Url.goto", openLink, {2, 3}},
   };
   // This family passes over what it does not know.
-  const auto handler = operations.find(statement, script);
-  return handler ? handler(script, statement) : Flow::Continue;
+  const auto* operation = operations.find(statement);
+  if (!operation) return Flow::Continue;
+  const ArgumentsCheck check(script, statement, operation->arguments);
+  return operation->handler(script, statement);
 }
 
 }  // namespace varnel

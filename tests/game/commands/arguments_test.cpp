@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "support/battle_game.h"
 #include "support/story_game.h"
 
 namespace varnel {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -50,6 +52,82 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
     SCOPED_TRACE(statement);
     StoryGame game(std::string(statement) + ";");
     EXPECT_THAT(game.takeErrors(), IsEmpty());
+  }
+}
+
+TEST(Arguments, TheStatementsThatABlockOrAWindowTakesItselfAreCountedAsCommandsAre) {
+  const std::string hero = "HalvekRCharacter.add(1,1,3,10,10);";
+  const std::string units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8,1,2);";
+  struct Case {
+    std::string script;
+    std::string line;  // the statement and its fault
+  };
+  for (const auto& [script, line] : {
+           Case{fieldScene(hero + "HalvekRCharacter.add(0,2,0,12);"),
+                "HalvekRCharacter.add(0,2,0,12): too few arguments: it takes 5 or 6 arguments, and has 4"},
+           {"HalvekRMap.start();initialization.start;addMap(maps,field,x);" + hero +
+                "initialization.end;HalvekRMap.end();",
+            "addMap(maps,field,x): too many arguments: it takes 2 arguments, and has 3, as every comma starts one"},
+           {fieldScene(hero, "", "addCharacter(0,2,0,12,12,1,9);"),
+            "addCharacter(0,2,0,12,12,1,9): too many arguments: it takes 5 or 6 arguments, and has 7, as every comma "
+            "starts one"},
+           {fieldScene(hero, "", "HalvekRCharacter.atCoordinate(1,12);"),
+            "HalvekRCharacter.atCoordinate(1,12): too few arguments: it takes 3 arguments, and has 2"},
+           {BattleScript{.units = units + "HalvekSCharacter.addOur(1,3,3);"}.text(),
+            "HalvekSCharacter.addOur(1,3,3): too few arguments: it takes 4 or 5 arguments, and has 3"},
+           {BattleScript{.units = units + "HalvekSCharacter.addFriend(4,1,1,5,5,1,2,0);"}.text(),
+            "HalvekSCharacter.addFriend(4,1,1,5,5,1,2,0): too many arguments: it takes 5 to 7 arguments, and has 8, as "
+            "every comma starts one"},
+           {BattleScript{.units = units, .loop = "HalvekSCharacter.atRound(-,3);"}.text(),
+            "HalvekSCharacter.atRound(-,3): too few arguments: it takes 3 arguments, and has 2"},
+           {"HalvekWindow.shop();shopProps(1);shopItem(2);endWindow;",
+            "shopItem(2): too few arguments: it takes 2 arguments, and has 1"},
+           {"HalvekSound.stopAll(1);",
+            "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1, as every comma starts one"},
+       }) {
+    SCOPED_TRACE(line);
+    BattleGame game(script);
+    game.frames(30);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(EndsWith(line)));
+  }
+}
+
+TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
+  BattleGame game(BattleScript{.units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8);"
+                                        "HalvekSCharacter.addFriend(4,1,1,5,5,0);SetWeather(0,0,100);MaxRound(20);"});
+  EXPECT_TRUE(game.awaitRound(1));
+  game.run("HalvekSound.playMusic(a.wav);HalvekSound.hum(1,2,3);");
+  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
+}
+
+TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
+  for (const auto& [script, line] : {
+           std::pair<std::string, std::string>{
+               "HalvekRCharacter.add(0,2,0,14);",
+               "HalvekRCharacter.add(0,2,0,14): too few arguments: it takes 5 or 6 arguments, and has 4; no field "
+               "scene is running"},
+           {"HalvekSMapChange.maxRound(1,2);",
+            "HalvekSMapChange.maxRound(1,2): too many arguments: it takes 1 argument, and has 2, as every comma starts "
+            "one; no battle is running"},
+           {fieldScene("HalvekRCharacter.add(1,1,3,10,10);HalvekRCharacter.add(0,99,0,12,12,0,0);"),
+            "HalvekRCharacter.add(0,99,0,12,12,0,0): too many arguments: it takes 5 or 6 arguments, and has 7, as "
+            "every comma starts one; the officer table has no entry peo99"},
+           {"HalvekRMap.start();initialization.start;HalvekRCharacter.add(0,2,0,40,10,0,0);addMap(maps,field);"
+            "HalvekRCharacter.add(1,1,3,10,10);initialization.end;HalvekRMap.end();",
+            "HalvekRCharacter.add(0,2,0,40,10,0,0): too many arguments: it takes 5 or 6 arguments, and has 7, as "
+            "every comma starts one; node (40,10) lies outside the map, whose nodes run from (0,0) to (33,20); the "
+            "walker stands there all the same"},
+           {"HalvekSound.playEffect(Se99,1);",
+            "HalvekSound.playEffect(Se99,1): too many arguments: it takes 1 argument, and has 2, as every comma starts "
+            "one; pack \"sound\": there is no sound Se99"},
+           {"Url.get();",
+            "Url.get(): too few arguments: it takes at least 1 argument, and has 0; the request failed: only http and "
+            "https addresses are requested; the script is halted"},
+       }) {
+    SCOPED_TRACE(line);
+    StoryGame game(script);
+    game.frames(10);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(EndsWith(line)));
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -81,7 +82,8 @@ TEST(Sound, WhatIsMissingIsSilenceReportedOnceAndTheScriptGoesOn) {
                   {testAssets()});
     game.runUntil("done", "1");
     EXPECT_THAT(game.takeErrors(),
-                ElementsAre("error: pack \"sound\": there is no sound Se99", StartsWith("error: music/none.wav: ")))
+                ElementsAre(EndsWith("1: HalvekSound.playEffect(Se99): pack \"sound\": there is no sound Se99"),
+                            HasSubstr("1: HalvekSound.playMusic(music/none.wav): music/none.wav: ")))
         << withPack;
     EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
   }
@@ -107,9 +109,12 @@ TEST(Sound, AHostileSoundPlaysOrIsReportedAndTheGameGoesOn) {
                    {{{"images/sound.zip", makeResourcePack({{"Se06" + extension, bytes}})}, {file, bytes}}});
     EXPECT_EQ(game.var("done"), "1") << file;
     if (refusal) {
-      EXPECT_THAT(game.takeErrors(),
-                  ElementsAre(AllOf(StartsWith("error: pack \"sound\": Se06: "), HasSubstr(refusal)),
-                              AllOf(StartsWith(fmt::format("error: {}: ", file)), HasSubstr(refusal))));
+      EXPECT_THAT(
+          game.takeErrors(),
+          ElementsAre(AllOf(StartsWith("error: script/MainSLG.vf:1: HalvekSound.playEffect(Se06): pack "
+                                       "\"sound\": Se06: "),
+                            HasSubstr(refusal)),
+                      AllOf(HasSubstr(fmt::format("HalvekSound.playMusic({0}): {0}: ", file)), HasSubstr(refusal))));
       EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
     } else {
       EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", file));

@@ -9,10 +9,12 @@ using BattleOperations = OperationsOn<VHalvekSMap>;
 /// Runs a command on the running battle. An unknown operation halts; without a battle the command is reported, and the
 /// script goes on.
 inline Flow runOnBattle(const BattleOperations& operations, VHalvekObject& game, const Statement& statement) {
-  const auto handler = operations.find(statement, game.script);
-  if (!handler) return game.halt(statement, "no such operation");
+  const auto* operation = operations.find(statement);
+  if (!operation) return game.halt(statement, "no such operation");
+  const ArgumentsCheck check(game.script, statement, operation->arguments);
   const auto battle = game.sMap.lock();
-  return battle && battle->isOpen() ? handler(*battle, statement) : game.script.skip(statement, "no battle is running");
+  if (!battle || !battle->isOpen()) return game.script.skip(statement, "no battle is running");
+  return operation->handler(*battle, statement);
 }
 
 /// These two serve the battle script's initialization as well.

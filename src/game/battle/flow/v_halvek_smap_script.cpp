@@ -11,6 +11,7 @@
 #include "game/battle/view/v_halvek_smap_draw.h"
 #include "game/state/map_kinds.h"
 #include "script/commands/script_function.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
@@ -32,6 +33,16 @@ void VHalvekSMapScript::end() {
 }
 
 Flow VHalvekSMapScript::initialization(const Statement& statement) {
+  // A unit's visibility may be left off, and with it an enemy's command mode; so may weathers.
+  static const BlockForms forms{
+      {"addMap", {2}},
+      {"HalvekSCharacter.addOur", {4, 5}},
+      {"HalvekSCharacter.addEnemy", {5, 7}},
+      {"HalvekSCharacter.addFriend", {5, 7}},
+      {"SetWeather", {0, 5}},
+      {"MaxRound", {1}},
+  };
+  const ArgumentsCheck check(game_.script, statement, forms.of(statement));
   if (statement.operation == "addMap") return addMap(statement);
   if (statement.operation == "SetWeather") return setWeather(battle_, statement);
   if (statement.operation == "MaxRound") return maxRound(battle_, statement);
@@ -120,11 +131,20 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
 std::optional<FunctionRecord> VHalvekSMapScript::setFunction(const Statement& header) {
   std::optional<FunctionRecord> record =
       ScriptFunction::readDefinition(game_.script, header, ScriptFunction::EmptyParameter::Rewritten);
-  if (record) record->function.push_back({"HalvekSMapCheck.actionOver();"});
+  if (record) record->function.push_back(ScriptLine{"HalvekSMapCheck.actionOver();"});
   return record;
 }
 
 void VHalvekSMapScript::loop(const Statement& statement) {
+  static const BlockForms forms{
+      {"HalvekSCharacter.atCoordinate", {3}},
+      {"HalvekSCharacter.atBelongCoordinate", {4}},
+      {"HalvekSCharacter.atBelongCoordinates", {6}},
+      {"HalvekSCharacter.adjacent", {3}},
+      {"HalvekSCharacter.atRound", {3}},
+      {"HalvekSCharacter.checkHp", {4}},
+  };
+  const ArgumentsCheck check(game_.script, statement, forms.of(statement));
   if (std::optional<Trigger> trigger = Trigger::read(battle_, statement))
     battle_.loopList.push_back(std::move(*trigger));
 }
