@@ -127,7 +127,7 @@ bool isBattleGrid(const Grid& grid, const RawPicture& picture) {
   const std::optional<GridSize> tiles = battleGridOf(picture.width, picture.height);
   if (size == tiles) return true;
   const std::string battle = tiles ? fmt::format("{} x {} tiles", tiles->columns, tiles->rows)
-                                   : fmt::format("its sides are not multiples of {}", kBattleTileSize);
+                                   : fmt::format("its sides are not multiples of {}", kTileSize);
   throw DataError(fmt::format(
       "its {} x {} cells fit neither a field map, of {} x {} nodes on a picture of {} x {}, nor a battle map of the "
       "{} x {} picture ({})",

@@ -11,19 +11,31 @@
 #include "game/commands/script_halvek_window.h"
 #include "game/field/v_halvek_rmap.h"
 #include "game/saves/script_halvek_save.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
 
+// The router reads these families itself, whatever the operation's name: an optional flag, counted before the scene is
+// built, since a scene may run on from inside its builder.
+constexpr Arguments kFlag{0, 1};
+
 Flow buildFieldMap(VHalvekObject& game, const Statement& statement) {
+  reportArguments(game.script, statement, kFlag);
   if (statement.integer(0) <= 0) game.rMapData.clear();
   VHalvekRMap::build(game, statement);
   return Flow::Wait;
 }
 
 Flow setRunMode(VHalvekObject& game, const Statement& statement) {
+  reportArguments(game.script, statement, kFlag);
   game.storyCtrl = statement.argument(0) != "0";
   return Flow::Continue;
+}
+
+Flow buildBattle(VHalvekObject& game, const Statement& statement) {
+  reportArguments(game.script, statement, kFlag);
+  return ScriptHalvekBattle::build(game, statement);
 }
 
 Flow playSound(VHalvekObject& game, const Statement& statement) { return game.sound.analysis(statement); }
@@ -59,7 +71,7 @@ Flow VScriptSLGHalvek::analysis(const Statement& statement) {
       {"HalvekSCharacter", ScriptHalvekSCharacter::analysis},
       {"HalvekRunMode", setRunMode},
       {"HalvekMember", ScriptHalvekMember::analysis},
-      {"HalvekSMap", ScriptHalvekBattle::build},
+      {"HalvekSMap", buildBattle},
       {"HalvekSMapChange", VHalvekSMapMethod::analysis},
       {"HalvekSMapCheck", ScriptHalvekBattle::analysis},
       {"HalvekWindow", ScriptHalvekWindow::analysis},

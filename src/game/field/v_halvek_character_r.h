@@ -6,12 +6,10 @@
 
 #include "engine/display/v_bitmap.h"
 #include "engine/motion/v_animation.h"
+#include "game/state/map_kinds.h"
 #include "game/state/v_halvek_object.h"
 
 namespace varnel {
-
-/// The distance between the nodes of a field map, in pixels.
-constexpr int kNodeSpacing = 24;
 
 /// A walker: one officer on the field map. Its position `xy` is the point under its feet.
 class VHalvekCharacterR : public VBitmap {

@@ -6,6 +6,7 @@
 
 #include "game/battle/flow/saved_battle.h"
 #include "platform/io/data_error.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
@@ -97,6 +98,8 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
 }  // namespace
 
 Flow ScriptHalvekSave::analysis(VHalvekObject& game, const Statement& statement) {
+  // The operation's name is not looked at.
+  const ArgumentsCheck check(game.script, statement, {2});
   const std::string& action = statement.argument(0);
   if (statement.integer(1) != 1 || (action != "save" && action != "read"))
     return game.halt(statement, "it takes save or read, and then 1");

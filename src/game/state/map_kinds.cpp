@@ -7,9 +7,9 @@ bool isFieldGrid(GridSize grid, int pictureWidth, int pictureHeight) {
 }
 
 std::optional<GridSize> battleGridOf(int pictureWidth, int pictureHeight) {
-  if (pictureWidth % kBattleTileSize != 0 || pictureHeight % kBattleTileSize != 0) return std::nullopt;
-  return GridSize{static_cast<std::size_t>(pictureWidth / kBattleTileSize),
-                  static_cast<std::size_t>(pictureHeight / kBattleTileSize)};
+  if (pictureWidth % kTileSize != 0 || pictureHeight % kTileSize != 0) return std::nullopt;
+  return GridSize{static_cast<std::size_t>(pictureWidth / kTileSize),
+                  static_cast<std::size_t>(pictureHeight / kTileSize)};
 }
 
 }  // namespace varnel

@@ -16,14 +16,16 @@ struct GridSize {
   auto operator<=>(const GridSize&) const = default;
 };
 
-/// A field map is the screen, which it never scrolls, with a node every 24 pixels from the top left corner up to both
-/// edges.
+/// The distance between the nodes of a field map, in pixels.
+constexpr int kNodeSpacing = 24;
+/// A field map is the screen, which it never scrolls, with a node every `kNodeSpacing` pixels from the top left corner
+/// up to both edges.
 constexpr int kFieldMapWidth = 800;
 constexpr int kFieldMapHeight = 480;
-constexpr GridSize kFieldGrid{34, 21};
+constexpr GridSize kFieldGrid{kFieldMapWidth / kNodeSpacing + 1, kFieldMapHeight / kNodeSpacing + 1};
 
-/// A battle map has a cell for each tile.
-constexpr int kBattleTileSize = 48;
+/// The side of a battle tile in pixels. A battle map has a cell for each tile.
+constexpr int kTileSize = 48;
 
 /// Whether a grid of that size makes a field map of the picture.
 bool isFieldGrid(GridSize grid, int pictureWidth, int pictureHeight);

@@ -84,6 +84,17 @@ TEST(Arguments, TheStatementsThatABlockOrAWindowTakesItselfAreCountedAsCommandsA
             "shopItem(2): too few arguments: it takes 2 arguments, and has 1"},
            {"HalvekSound.stopAll(1);",
             "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1, as every comma starts one"},
+           // The families that the router reads itself, whatever the operation's name.
+           {"HalvekRunMode.set(0,1);",
+            "HalvekRunMode.set(0,1): too many arguments: it takes 0 or 1 arguments, and has 2, as every comma starts "
+            "one"},
+           {"HalvekRMap.start(1,2);" + fieldScene(hero).substr(std::string_view("HalvekRMap.start();").size()),
+            "HalvekRMap.start(1,2): too many arguments: it takes 0 or 1 arguments, and has 2, as every comma starts "
+            "one"},
+           {"HalvekSMap.start(1,0);initialization.start;addMap(maps,battle);"
+            "HalvekSCharacter.addEnemy(22,1,1,8,8,1,2);initialization.end;HalvekSMap.end();",
+            "HalvekSMap.start(1,0): too many arguments: it takes 0 or 1 arguments, and has 2, as every comma starts "
+            "one"},
        }) {
     SCOPED_TRACE(line);
     BattleGame game(script);
@@ -120,6 +131,9 @@ TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
            {"HalvekSound.playEffect(Se99,1);",
             "HalvekSound.playEffect(Se99,1): too many arguments: it takes 1 argument, and has 2, as every comma starts "
             "one; pack \"sound\": there is no sound Se99"},
+           {"HalvekSave.keep(save);",
+            "HalvekSave.keep(save): too few arguments: it takes 2 arguments, and has 1; it takes save or read, and "
+            "then 1; the script is halted"},
            {"Url.get();",
             "Url.get(): too few arguments: it takes at least 1 argument, and has 0; the request failed: only http and "
             "https addresses are requested; the script is halted"},

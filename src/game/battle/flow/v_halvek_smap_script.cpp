@@ -81,7 +81,7 @@ void VHalvekSMapScript::checkGrid(const Statement& statement, const MapFile& fil
       tiles ? fmt::format("its {} x {} cells are not the {} x {} tiles of its {} x {} picture", grid.columns, grid.rows,
                           tiles->columns, tiles->rows, width, height)
             : fmt::format("the sides of its {} x {} picture are not multiples of {}, the size of a tile", width, height,
-                          kBattleTileSize);
+                          kTileSize);
   game_.script.skip(statement, fmt::format("{} {}: {}", mapPath(statement), kind, reason));
 }
 

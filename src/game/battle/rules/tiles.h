@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/search/v_star_query.h"
+#include "game/state/map_kinds.h"
 
 namespace varnel {
-
-/// The side of a battle tile in pixels.
-constexpr int kTileSize = 48;
 
 /// The terrain codes that have rules of their own: two that heal, and one that is crossed by boat.
 constexpr int kFortTerrain = 5;
