@@ -59,9 +59,10 @@ void VHalvekSoundScript::play(std::string_view name, const Statement* asker) {
   Audio& audio = script_.global.host.audio();
   audio.stopEffect();
   const ResourcePackRoot* pack = script_.scriptArray.swfList.find("sound").get();
+  if (!pack) return report("no pack \"sound\" is loaded", asker);
   const ResourcePackRoot::Export* entry = nullptr;
   try {
-    if (pack) entry = &pack->getClassByName(name);
+    entry = &pack->getClassByName(name);
   } catch (const DataError&) {
   }
   if (!entry) return report(fmt::format("pack \"sound\": there is no sound {}", name), asker);

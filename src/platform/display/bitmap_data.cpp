@@ -11,7 +11,6 @@ namespace varnel {
 namespace {
 
 constexpr std::int64_t kLongestSide = 32'000;
-constexpr std::int64_t kMostPixels = 64LL << 20;
 
 /// A stretch of one axis that lies in the source and in the target.
 struct Overlap {

@@ -21,6 +21,10 @@ using BitmapPtr = std::shared_ptr<BitmapData>;
 /// The source of a copy or a drawing is never the bitmap itself.
 class BitmapData {
  public:
+  static constexpr std::int64_t kMostPixels = 64LL << 20;
+  /// The memory of the largest bitmap that may be made.
+  static constexpr std::uint64_t kLargestBytes = sizeof(std::uint32_t) * kMostPixels;
+
   /// Whether a picture of this size may be made. Anything larger is taken for a damaged or hostile file.
   static bool isSaneSize(std::int64_t width, std::int64_t height);
 

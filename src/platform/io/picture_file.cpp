@@ -26,7 +26,7 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr std::size_t kPixelSize = 4;
 /// What a decoder may hold while it works, beside the bitmap: as much as the largest bitmap.
-constexpr std::uint64_t kMostDecoderBytes = std::uint64_t{256} << 20;
+constexpr std::uint64_t kMostDecoderBytes = BitmapData::kLargestBytes;
 
 struct PictureSize {
   int width = 0;

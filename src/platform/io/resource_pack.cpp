@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include "platform/display/bitmap_data.h"
 #include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
 #include "platform/io/picture_file.h"
@@ -16,7 +17,7 @@ namespace varnel {
 namespace {
 
 /// The bitmap of the largest picture that a game may show.
-constexpr std::size_t kLargestEntry = 256UL << 20;
+constexpr std::size_t kLargestEntry = BitmapData::kLargestBytes;
 /// Buttons and icons are asked for again and again; a backdrop is not worth holding twice.
 constexpr std::size_t kMostKeptPixels = 1 << 17;
 /// Any fixed moment will do; ZIP archives know none before 1980.

@@ -81,9 +81,11 @@ TEST(Sound, WhatIsMissingIsSilenceReportedOnceAndTheScriptGoesOn) {
                       "HalvekSound.playEffect(Se99);HalvekSound.playMusic(music/none.wav);Var.set(done,1);",
                   {testAssets()});
     game.runUntil("done", "1");
-    EXPECT_THAT(game.takeErrors(),
-                ElementsAre(EndsWith("1: HalvekSound.playEffect(Se99): pack \"sound\": there is no sound Se99"),
-                            HasSubstr("1: HalvekSound.playMusic(music/none.wav): music/none.wav: ")))
+    EXPECT_THAT(
+        game.takeErrors(),
+        ElementsAre(EndsWith(withPack ? "1: HalvekSound.playEffect(Se99): pack \"sound\": there is no sound Se99"
+                                      : "1: HalvekSound.playEffect(Se99): no pack \"sound\" is loaded"),
+                    HasSubstr("1: HalvekSound.playMusic(music/none.wav): music/none.wav: ")))
         << withPack;
     EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
   }
