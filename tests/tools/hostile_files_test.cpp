@@ -67,12 +67,13 @@ TEST_P(HostileFile, IsAFailedLoadOrWorksAndTheGameGoesOn) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(EachWay, HostileFile, testing::Combine(testing::ValuesIn(hostileFiles()),
-                                                                testing::ValuesIn(kWays)),
+INSTANTIATE_TEST_SUITE_P(EachWay, HostileFile,
+                         testing::Combine(testing::ValuesIn(hostileFiles()), testing::ValuesIn(kWays)),
                          [](const auto& info) {
                            std::string name = fmt::format("{}_as_{}", std::get<0>(info.param).stem().string(),
                                                           std::get<1>(info.param).name);
-                           std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 
