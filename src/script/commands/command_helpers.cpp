@@ -15,23 +15,6 @@ Flow haltIfCrowded(const VScript& script, const Statement& statement, std::size_
   return things > kMostThings ? script.halt(statement, "more than 20,000 things are in one place") : Flow::Continue;
 }
 
-namespace {
-
-/// Why the pack gives no picture under the name: it has no such entry, or the entry is no picture that can be shown.
-/// Only a failed look-up comes here, so the entry is decoded once more for its reason.
-std::string noPictureIn(const ResourcePackRoot& pack, const std::string& packName, const std::string& picture) {
-  const ResourcePackRoot::Export* entry = nullptr;
-  try {
-    entry = &pack.getClassByName(picture);
-    entry->newPicture();
-  } catch (const DataError& error) {
-    if (entry) return fmt::format("the pack {} holds {}, but {}", packName, picture, error.what());
-  }
-  return fmt::format("the pack {} has no picture {}", packName, picture);
-}
-
-}  // namespace
-
 BitmapPtr findPicture(const VScript& script, const std::string& name, const std::optional<std::string>& pack) {
   const VScriptArray& registries = script.scriptArray;
   return pack ? VGlobal::getBitmapData(registries.swfList.find(*pack).get(), name)
@@ -43,18 +26,26 @@ BitmapPtr pictureAt(const VScript& script, const Statement& statement, std::size
 }
 
 BitmapPtr namedPictureAt(VScript& script, const Statement& statement, std::size_t name, std::size_t pack) {
-  if (BitmapPtr picture = pictureAt(script, statement, name, pack)) return picture;
   const std::string& picture = statement.argument(name);
-  if (picture.empty()) return nullptr;  // Nothing is named: an empty image, or a button of its label alone.
   const std::optional<std::string> packName = statement.given(pack);
   std::string reason;
   if (!packName) {
+    if (BitmapPtr loaded = script.scriptArray.bitmapdataList.find(picture)) return loaded;
     reason = fmt::format("no picture {} is loaded", picture);
-  } else if (!script.scriptArray.swfList.find(*packName)) {
+  } else if (const auto* root = script.scriptArray.swfList.find(*packName).get(); !root) {
     reason = fmt::format("no pack {} is loaded", *packName);
   } else {
-    reason = noPictureIn(*script.scriptArray.swfList.find(*packName), *packName, picture);
+    // Looked up and decoded here rather than through `VGlobal::getBitmapData`, so that a refusal keeps its reason.
+    const ResourcePackRoot::Export* entry = nullptr;
+    try {
+      entry = &root->getClassByName(picture);
+      return entry->newPicture();
+    } catch (const DataError& error) {
+      reason = entry ? fmt::format("the pack {} holds {}, but {}", *packName, picture, error.what())
+                     : fmt::format("the pack {} has no picture {}", *packName, picture);
+    }
   }
+  if (picture.empty()) return nullptr;  // Nothing is named: an empty image, or a button of its label alone.
   script.skipOnce(statement, reason, reason);
   return nullptr;
 }
