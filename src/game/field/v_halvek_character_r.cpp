@@ -1,6 +1,7 @@
 #include "game/field/v_halvek_character_r.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/v_event.h"
 
@@ -12,8 +13,10 @@ constexpr int kSheetFrames = 20;
 constexpr VCoordinate kFeet{24, 54};
 constexpr int kStride = 4;
 
-/// One sheet shows the walker from the front and one from the back; their mirrors give the other two directions.
-FrameTable cutFrames(Pictures& pictures, int sheet) {
+}  // namespace
+
+// One sheet shows the walker from the front and one from the back; their mirrors give the other two directions.
+FrameTable VHalvekCharacterR::cutFrames(const Pictures& pictures, int sheet) {
   const auto front = VImage::divideColumn(Pictures::sheetOrNull(pictures.charaR0List, sheet), kSheetFrames);
   const auto back = VImage::divideColumn(Pictures::sheetOrNull(pictures.charaR1List, sheet), kSheetFrames);
 
@@ -29,10 +32,8 @@ FrameTable cutFrames(Pictures& pictures, int sheet) {
   return rows;
 }
 
-}  // namespace
-
-VHalvekCharacterR::VHalvekCharacterR(VHalvekObject& game, int officer, int firstPose, bool wanders)
-    : index(officer), ismoving(wanders), animation_(cutFrames(game.pictures, game.tables.chara[officer].walkerSheet)) {
+VHalvekCharacterR::VHalvekCharacterR(FrameTable frames, int officer, int firstPose, bool wanders)
+    : index(officer), ismoving(wanders), animation_(std::move(frames)) {
   animation_.setRowIndex(firstPose);
   stepAnimation(VAnimation::POSITIVE);
 }

@@ -18,8 +18,12 @@ class VHalvekCharacterR : public VBitmap {
   /// rest up to 72 are still. On the screen `DOWN` is down-left, and the others follow clockwise.
   enum Pose : int { DOWN, LEFT, UP, RIGHT, MOVE_DOWN, MOVE_LEFT, MOVE_UP, MOVE_RIGHT };
 
-  /// A sheet that the picture lists lack leaves its frames empty; whoever places the walker reports it.
-  VHalvekCharacterR(VHalvekObject& game, int officer, int firstPose, bool wanders);
+  /// The frames of a walker sheet, in rows of poses. A sheet that the picture lists lack leaves its frames empty;
+  /// whoever places the walker reports it.
+  static FrameTable cutFrames(const Pictures& pictures, int sheet);
+
+  /// `frames` as `cutFrames` gives them. Walkers of one sheet share them, and nothing draws on them.
+  VHalvekCharacterR(FrameTable frames, int officer, int firstPose, bool wanders);
 
   const int index;
   /// It roams while the player has control.

@@ -75,6 +75,7 @@ void VHalvekRMap::die() {
     game.script.scriptArray.funList.clear();
     game.rMap.reset();
   }
+  walkerFrames_.clear();
   VSprite::die();
 }
 
@@ -88,8 +89,9 @@ void VHalvekRMap::addCharacter(const Statement& statement) {
   const std::string officer = std::to_string(statement.integer(1));
   game.checkOfficer(statement, officer);
   if (const OfficerEntry* entry = game.tables.chara.find(officer)) checkSheets(statement, officer, entry->walkerSheet);
-  const auto walker = characterLayer_->add<VHalvekCharacterR>(game, statement.integer(1), statement.integer(2),
-                                                              statement.integer(5) == 1);
+  const auto walker =
+      characterLayer_->add<VHalvekCharacterR>(walkerFrames(game.tables.chara[statement.integer(1)].walkerSheet),
+                                              statement.integer(1), statement.integer(2), statement.integer(5) == 1);
   walker->tagerCoordinate = statement.coordinate(3) * kNodeSpacing;
   walker->setXy(walker->tagerCoordinate);
   characterList.push_back(walker);
@@ -101,6 +103,14 @@ void VHalvekRMap::addCharacter(const Statement& statement) {
   } else {
     unchecked_.push_back(std::move(placement));
   }
+}
+
+// A scene of thousands of walkers holds one copy of each sheet's frames, not thousands.
+const FrameTable& VHalvekRMap::walkerFrames(int sheet) {
+  auto cut = walkerFrames_.find(sheet);
+  if (cut == walkerFrames_.end())
+    cut = walkerFrames_.emplace(sheet, VHalvekCharacterR::cutFrames(game.pictures, sheet)).first;
+  return cut->second;
 }
 
 void VHalvekRMap::checkPlacement(const Placement& placement) {

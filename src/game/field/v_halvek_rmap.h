@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,8 @@ class VHalvekRMap : public VSprite {
   };
 
   /// Reports a walker on ground that it can't stand on, and a trigger on a node that its walker can never stop on.
+  /// The frames of a walker sheet, cut once for the scene.
+  const FrameTable& walkerFrames(int sheet);
   void checkPlacement(const Placement& placement);
   void checkTrigger(PositionTrigger& trigger);
 
@@ -88,6 +91,7 @@ class VHalvekRMap : public VSprite {
   std::vector<PositionTrigger> triggers_;
   /// The walkers added before the map file was read, whose ground is checked once it has been.
   std::vector<Placement> unchecked_;
+  std::map<int, FrameTable> walkerFrames_;
   /// A trigger has fired, and one has held ever since.
   bool triggerHolds_ = false;
   int framesPerTick_ = 0;
