@@ -39,6 +39,16 @@ TEST(FieldBlock, TakesItsSectionsInAnyOrderAndSubstitutesOnlyTheInitialization) 
               ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0")));
 }
 
+// A scene of thousands of walkers must not hold thousands of copies of their frames.
+TEST(FieldBlock, WalkersOfOneSheetShareTheirFrames) {
+  FieldGame game(
+      "HalvekRMap.start();initialization.start;addMap(maps,field);HalvekRCharacter.add(1,1,0,4,4);"
+      "HalvekRCharacter.add(0,1,0,6,6);initialization.end;HalvekRMap.end();");
+  const auto& walkers = game.map().characterList;
+  ASSERT_EQ(walkers.size(), 2U);
+  EXPECT_EQ(walkers[0]->bitmapData, walkers[1]->bitmapData);
+}
+
 TEST(FieldBlock, WithoutItsEndIsReported) {
   for (const std::string block :
        {"loop.start;loop.end;", "loop.start;HalvekRMap.end();", "function.start;function f();"}) {
