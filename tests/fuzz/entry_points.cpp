@@ -6,6 +6,7 @@
 
 #include "fuzz/target.h"
 #include "fuzz/word_mutator.h"
+#include "platform/io/decoders.h"
 #include "platform/io/files.h"
 
 namespace {
@@ -34,6 +35,8 @@ std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t r
 /// A folder as the last argument is the corpus, and is given the seeds.
 int LLVMFuzzerInitialize(int* argc, char*** argv) {
   stayOffTheNetwork();
+  // Where the fuzzer sees into the decoders, and a crash in one is a finding.
+  varnel::Decoders::decodeHere();
   const char* last = (*argv)[*argc - 1];
   if (std::filesystem::is_directory(last)) writeSeeds(last);
   return 0;

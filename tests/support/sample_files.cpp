@@ -51,4 +51,10 @@ std::string wavFile() {
 
 std::string fixture(std::string_view path) { return readFile(std::filesystem::path(VARNEL_FIXTURES) / path); }
 
+std::string bytesOf(const ByteSource& source) {
+  std::string bytes(source.size(), '\0');
+  bytes.resize(source.read(0, bytes));
+  return bytes;
+}
+
 }  // namespace varnel

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/decoding/byte_source.h"
 #include "platform/display/geometry.h"
 
 namespace varnel {
@@ -14,5 +15,7 @@ std::string wavFile();
 
 /// A file of the test fixtures, by its path below them.
 std::string fixture(std::string_view path);
+/// All the bytes of a source.
+std::string bytesOf(const ByteSource& source);
 
 }  // namespace varnel

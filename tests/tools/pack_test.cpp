@@ -134,7 +134,7 @@ TEST_F(Pack, AResourcePackHoldsTheFilesAsTheyAre) {
   folder.write("in/Se06.wav", wavFile());
   const ResourcePackRoot root(packed({"pack", "in", "out"}));
   EXPECT_EQ(root.getClassByName("lib").newPicture()->width(), 5);
-  EXPECT_EQ(root.getClassByName("Se06").newSound().bytes, wavFile());
+  EXPECT_EQ(bytesOf(*root.getClassByName("Se06").newSound().bytes), wavFile());
 }
 
 TEST_F(Pack, AFailureNamesItsCauseAndLeavesTheOldOutput) {

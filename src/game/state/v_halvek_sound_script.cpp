@@ -23,8 +23,8 @@ Flow VHalvekSoundScript::analysis(const Statement& statement) {
 
 Flow VHalvekSoundScript::musicMode(VHalvekSoundScript& sound, const Statement& statement) {
   // The settings window sends this from outside the script, which it must not resume.
-  sound.soundStop_ = statement.integer(0) == 0;
-  sound.script_.global.host.audio().setMusicVolume(sound.soundStop_ ? 0 : 1);
+  *sound.soundStop_ = statement.integer(0) == 0;
+  sound.script_.global.host.audio().setMusicVolume(*sound.soundStop_ ? 0 : 1);
   return Flow::Wait;
 }
 
@@ -55,7 +55,7 @@ Flow VHalvekSoundScript::stopAll(VHalvekSoundScript& sound, const Statement& sta
 
 // A game plays on without the sound; the effect that was playing has been stopped all the same.
 void VHalvekSoundScript::play(std::string_view name, const Statement* asker) {
-  if (soundStop_) return;
+  if (*soundStop_) return;
   Audio& audio = script_.global.host.audio();
   audio.stopEffect();
   const ResourcePackRoot* pack = script_.scriptArray.swfList.find("sound").get();
@@ -76,12 +76,15 @@ void VHalvekSoundScript::play(std::string_view name, const Statement* asker) {
 }
 
 void VHalvekSoundScript::playMusic(const std::string& path, int startMs, const Statement* asker) {
-  if (soundStop_) return;
+  if (*soundStop_) return;
   Audio& audio = script_.global.host.audio();
   audio.stopMusic();
   try {
-    audio.playMusic({path, script_.global.folder.read(path)}, startMs,
-                    [this, path, startMs] { playMusic(path, startMs, nullptr); });
+    // While music is off, the track ends with its pass.
+    audio.playMusic({path, script_.global.folder.open(path)}, startMs, [off = std::weak_ptr<const bool>(soundStop_)] {
+      const std::shared_ptr<const bool> musicOff = off.lock();
+      return musicOff && !*musicOff;
+    });
   } catch (const DataError& error) {
     report(fmt::format("{}: {}", path, error.what()), asker);
   }

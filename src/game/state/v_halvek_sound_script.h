@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,8 +35,9 @@ class VHalvekSoundScript {
   void report(std::string line, const Statement* asker);
 
   VScript& script_;
-  /// Requests for music and effects are dropped.
-  bool soundStop_ = false;
+  /// Requests for music and effects are dropped. Shared with the host, which asks it at the end of each pass of the
+  /// music whether to play on, for as long as this player lives.
+  std::shared_ptr<bool> soundStop_ = std::make_shared<bool>(false);
   std::set<std::string, std::less<>> reported_;
 };
 

@@ -13,8 +13,9 @@ class Audio {
  public:
   virtual ~Audio() = default;
 
-  /// Plays once, at full volume. `ended` is called from the loop if the track ends by itself.
-  virtual void playMusic(Sound track, int startMs, std::function<void()> ended) = 0;
+  /// Plays from `startMs` on, at full volume. At the end of each pass `again` is asked whether to go on, and if so the
+  /// track plays on from `startMs` with no gap.
+  virtual void playMusic(Sound track, int startMs, std::function<bool()> again) = 0;
   virtual void setMusicVolume(double volume) = 0;
   virtual void stopMusic() = 0;
 

@@ -20,7 +20,7 @@ constexpr double kLongestCatchUpMs = 100;
 }  // namespace
 
 DesktopHost::DesktopHost(bool fullscreen)
-    : window_(std::make_unique<DesktopWindow>(fullscreen)), audio_(std::make_unique<DeviceAudio>()) {}
+    : window_(std::make_unique<DesktopWindow>(fullscreen)), audio_(std::make_unique<DeviceAudio>(log)) {}
 
 DesktopHost::~DesktopHost() = default;
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/io/data_error.h"
 #include "platform/io/quiet_standard_error.h"
 
 namespace varnel {
@@ -18,7 +21,7 @@ constexpr int kBufferFrames = 1024;
 // A callback, not a queue fed from the loop: what is queued plays in its order, so a new effect would wait behind the
 // mix already queued, or that mix would have to be thrown away and made again. Asked for as it plays, the mix takes
 // each change within one buffer, and a stall of the loop costs nothing while the decoded samples last.
-DeviceAudio::DeviceAudio() {
+DeviceAudio::DeviceAudio(const Log& log) : log_(log) {
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec wanted{};
@@ -67,41 +70,53 @@ void DeviceAudio::replace(std::unique_ptr<StreamedSound>& voice, std::unique_ptr
   }
 }
 
-std::unique_ptr<StreamedSound> DeviceAudio::decodedAhead(std::string file, int startMs) const {
-  auto sound = std::make_unique<StreamedSound>(std::move(file), spec_, startMs);
-  sound->decodeAhead(samplesAhead());
-  return sound;
+void DeviceAudio::decodeAhead(std::unique_ptr<StreamedSound>& voice) {
+  for (;;) {
+    {
+      const Lock lock(device_);
+      if (!voice || voice->decoded() || voice->ready() >= samplesAhead()) return;
+    }
+    try {
+      const StreamedSound::Block block = voice->decode();
+      const Lock lock(device_);
+      voice->put(block);
+    } catch (const DataError& error) {
+      log_.error(fmt::format("{}: {}; it stops", voice->name(), error.what()));
+      replace(voice, nullptr);
+      return;
+    }
+  }
+}
+
+void DeviceAudio::start(std::unique_ptr<StreamedSound>& voice, std::unique_ptr<StreamedSound> next) {
+  // Its first block, outside the lock, tells a sound that no decoder finishes before it replaces the one playing.
+  const StreamedSound::Block first = next->decode();
+  next->put(first);
+  replace(voice, std::move(next));
+  decodeAhead(voice);
 }
 
 void DeviceAudio::poll() {
   if (device_ == 0) return;
-  bool musicEnded = false;
-  bool effectEnded = false;
-  {
-    const Lock lock(device_);
-    for (StreamedSound* voice : {music_.get(), effect_.get()}) {
-      if (voice) voice->decodeAhead(samplesAhead());
+  for (std::unique_ptr<StreamedSound>* voice : {&music_, &effect_}) {
+    decodeAhead(*voice);
+    bool finished = false;
+    {
+      const Lock lock(device_);
+      finished = *voice && (*voice)->finished();
     }
-    musicEnded = music_ && music_->finished();
-    effectEnded = effect_ && effect_->finished();
-  }
-  if (effectEnded) replace(effect_, nullptr);
-  if (musicEnded) {
-    const std::function<void()> ended = std::exchange(ended_, nullptr);
-    replace(music_, nullptr);
-    if (ended) ended();
+    if (finished) replace(*voice, nullptr);
   }
 }
 
-void DeviceAudio::playMusic(Sound track, int startMs, std::function<void()> ended) {
+void DeviceAudio::playMusic(Sound track, int startMs, std::function<bool()> again) {
   stopMusic();
   if (device_ == 0) {
-    const SoundFile checked(std::move(track.bytes));
+    const SoundFile checked(track.bytes);
     return;
   }
-  replace(music_, decodedAhead(std::move(track.bytes), startMs));
+  start(music_, std::make_unique<StreamedSound>(track.name, track, spec_, startMs, std::move(again)));
   setMusicVolume(1);
-  ended_ = std::move(ended);
 }
 
 void DeviceAudio::setMusicVolume(double volume) {
@@ -109,10 +124,7 @@ void DeviceAudio::setMusicVolume(double volume) {
   musicVolume_ = static_cast<float>(volume);
 }
 
-void DeviceAudio::stopMusic() {
-  ended_ = nullptr;
-  replace(music_, nullptr);
-}
+void DeviceAudio::stopMusic() { replace(music_, nullptr); }
 
 void DeviceAudio::playEffect(const Sound& effect) {
   stopEffect();
@@ -120,7 +132,7 @@ void DeviceAudio::playEffect(const Sound& effect) {
     const SoundFile checked(effect.bytes);
     return;
   }
-  replace(effect_, decodedAhead(effect.bytes, 0));
+  start(effect_, std::make_unique<StreamedSound>(effect.name, effect, spec_, 0));
 }
 
 void DeviceAudio::stopEffect() { replace(effect_, nullptr); }

@@ -10,34 +10,56 @@
 namespace varnel {
 namespace {
 
-constexpr std::size_t kFramesADecode = 1024;
+constexpr std::size_t kFramesABlock = 4096;
 /// SDL's stream, as it resamples, keeps back up to 512 frames from the end, and its flush loses them. This much silence
 /// after the sound brings them all out at every rate taken, as measured, where half as much already did.
 constexpr std::size_t kSilenceAfter = 256;
 
 }  // namespace
 
-StreamedSound::StreamedSound(std::string file, const SDL_AudioSpec& device, int startMs) : file_(std::move(file)) {
+StreamedSound::StreamedSound(std::string name, const Sound& sound, const SDL_AudioSpec& device, int startMs,
+                             std::function<bool()> again)
+    : name_(std::move(name)), file_(sound.bytes), startMs_(startMs), again_(std::move(again)) {
   stream_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(file_.channels()), file_.sampleRate(),
                                    device.format, device.channels, device.freq));
   if (!stream_) throw DataError(fmt::format("its samples cannot be converted for the device: {}", SDL_GetError()));
   file_.seek(startMs);
 }
 
-void StreamedSound::decodeAhead(std::size_t samples) {
-  std::array<float, kFramesADecode * SoundFile::kMostChannels> decoded;
-  while (!decoded_ && static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_.get())) < samples * sizeof(float)) {
-    const std::size_t frames = file_.read(std::span(decoded).first(kFramesADecode * file_.channels()));
-    const auto bytes = static_cast<int>(frames * file_.channels() * sizeof(float));
-    const bool converted = bytes == 0 || SDL_AudioStreamPut(stream_.get(), decoded.data(), bytes) == 0;
-    if (frames < kFramesADecode || !converted) {
-      const std::array<float, kSilenceAfter * SoundFile::kMostChannels> silence{};
-      SDL_AudioStreamPut(stream_.get(), silence.data(),
-                         static_cast<int>(kSilenceAfter * file_.channels() * sizeof(float)));
-      SDL_AudioStreamFlush(stream_.get());
-      decoded_ = true;
+// A pass that ends inside the block is followed by the next in the same block, so that no gap falls between them.
+StreamedSound::Block StreamedSound::decode() {
+  const auto channels = static_cast<std::size_t>(file_.channels());
+  Block block{std::vector<float>(kFramesABlock * channels)};
+  std::size_t frames = 0;
+  bool passed = false;
+  while (frames < kFramesABlock) {
+    const std::size_t read = file_.read(std::span(block.samples).subspan(frames * channels));
+    frames += read;
+    if (frames == kFramesABlock) break;
+    // A pass that gives nothing at all would loop for ever.
+    if ((read == 0 && passed) || !again_ || !again_()) {
+      block.last = true;
+      break;
     }
+    passed = read == 0;
+    file_.seek(startMs_);
   }
+  block.samples.resize(frames * channels);
+  return block;
+}
+
+std::size_t StreamedSound::ready() const {
+  return static_cast<std::size_t>(SDL_AudioStreamAvailable(stream_.get())) / sizeof(float);
+}
+
+void StreamedSound::put(const Block& block) {
+  const auto bytes = static_cast<int>(block.samples.size() * sizeof(float));
+  const bool converted = bytes == 0 || SDL_AudioStreamPut(stream_.get(), block.samples.data(), bytes) == 0;
+  if (!block.last && converted) return;
+  const std::array<float, kSilenceAfter * SoundFile::kMostChannels> silence{};
+  SDL_AudioStreamPut(stream_.get(), silence.data(), static_cast<int>(kSilenceAfter * file_.channels() * sizeof(float)));
+  SDL_AudioStreamFlush(stream_.get());
+  decoded_ = true;
 }
 
 std::size_t StreamedSound::take(std::span<float> samples) {

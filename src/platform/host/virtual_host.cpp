@@ -1,7 +1,7 @@
 #include "platform/host/virtual_host.h"
 
-#include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/io/sound_file.h"
 
@@ -54,33 +54,36 @@ double VirtualHost::random() { return fixedRandom_ ? *fixedRandom_ : fractionOf(
 
 // Nothing is heard, but every sample is decoded, so that tests and fuzzing reach the decoder as a game does. That needs
 // no bound: the kinds taken have no loops or notes to play, so their samples grow only with their bytes. An hour of
-// Ogg Vorbis silence in 1.8 MB decodes in 0.4 s, or 0.6 s under the sanitizers, holding only a moment of it at once.
-void VirtualHost::decodeThrough(std::string file, int startMs) {
-  SoundFile sound(std::move(file));
-  sound.seek(startMs);
-  std::array<float, 4096> samples;
-  while (sound.read(samples) > 0) {
+// Ogg Vorbis silence in 1.8 MB decodes in 0.4 s, holding only a moment of it at once.
+void VirtualHost::decodeThrough(const Sound& sound, int startMs) {
+  SoundFile file(sound.bytes);
+  file.seek(startMs);
+  std::vector<float> samples(std::size_t{1} << 16);
+  while (file.read(samples) > 0) {
   }
 }
 
-void VirtualHost::playMusic(Sound track, int startMs, std::function<void()> ended) {
+void VirtualHost::playMusic(Sound track, int startMs, std::function<bool()> again) {
   stopMusic();
-  decodeThrough(track.bytes, startMs);
+  decodeThrough(track, startMs);
   soundsPlayed_.push_back(track.name);
   music_ = std::move(track.name);
   musicVolume_ = 1;
-  musicEnded_ = std::move(ended);
+  musicAgain_ = std::move(again);
 }
 
 void VirtualHost::stopMusic() {
   music_.clear();
-  musicEnded_ = nullptr;
+  musicAgain_ = nullptr;
 }
 
 void VirtualHost::finishMusic() {
-  const std::function<void()> ended = musicEnded_;
-  stopMusic();
-  if (ended) ended();
+  if (music_.empty()) return;
+  if (musicAgain_ && musicAgain_()) {
+    soundsPlayed_.push_back(music_);
+  } else {
+    stopMusic();
+  }
 }
 
 }  // namespace varnel

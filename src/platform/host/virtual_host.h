@@ -40,11 +40,12 @@ class VirtualHost : public Host, private Audio {
   /// The name of the track that is playing, or an empty text.
   const std::string& music() const { return music_; }
   double musicVolume() const { return musicVolume_; }
-  /// Lets the track that is playing reach its end.
+  /// Lets the track that is playing reach the end of its pass: it plays again if it is asked to, which counts as
+  /// another time played.
   void finishMusic();
   /// What playing a sound here does: it is opened, checked and decoded to the end, unheard. Throws `DataError` as the
   /// desktop host does.
-  static void decodeThrough(std::string file, int startMs);
+  static void decodeThrough(const Sound& sound, int startMs);
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
   Audio& audio() override { return *this; }
@@ -54,11 +55,11 @@ class VirtualHost : public Host, private Audio {
   void showInBrowser(const std::string& address) override { linksOpened_.push_back(address); }
   void pollRequests() override;
 
-  void playMusic(Sound track, int startMs, std::function<void()> ended) override;
+  void playMusic(Sound track, int startMs, std::function<bool()> again) override;
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
   void playEffect(const Sound& effect) override {
-    decodeThrough(effect.bytes, 0);
+    decodeThrough(effect, 0);
     soundsPlayed_.push_back(effect.name);
   }
   void stopEffect() override {}
@@ -72,7 +73,7 @@ class VirtualHost : public Host, private Audio {
   std::vector<std::string> soundsPlayed_;
   std::string music_;
   double musicVolume_ = 1;
-  std::function<void()> musicEnded_;
+  std::function<bool()> musicAgain_;
   std::vector<std::string> linksOpened_;
 };
 

@@ -42,17 +42,48 @@ void writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
   checked(fsync(file));
 }
 
-}  // namespace
-
-std::string readFile(const std::filesystem::path& path) {
-  // A pipe would keep the opening waiting.
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+/// The size of a regular file, opened for reading. A pipe would keep the opening waiting, so none is opened.
+off_t sizeOfFile(const OpenFile& file) {
   struct stat status {};
   checked(fstat(file, &status));
   if (!S_ISREG(status.st_mode)) throw DataError("it is not a file");
-  if (status.st_size > kLargestFile) throw DataError("the file is absurdly large");
+  return status.st_size;
+}
 
-  std::string bytes(status.st_size, '\0');
+class FileBytes final : public ByteSource {
+ public:
+  explicit FileBytes(const std::filesystem::path& path)
+      : file_(path, O_RDONLY | O_NONBLOCK), size_(sizeOfFile(file_)) {}
+
+  std::uint64_t size() const override { return size_; }
+  std::size_t read(std::uint64_t offset, std::span<char> into) const override {
+    std::size_t done = 0;
+    while (done < into.size() && offset + done < size_) {
+      const ssize_t count = checked(
+          TEMP_FAILURE_RETRY(pread(file_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done))));
+      if (count == 0) break;
+      done += count;
+    }
+    return done;
+  }
+
+ private:
+  OpenFile file_;
+  std::uint64_t size_;
+};
+
+}  // namespace
+
+std::shared_ptr<const ByteSource> openFile(const std::filesystem::path& path) {
+  return std::make_shared<const FileBytes>(path);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  const off_t size = sizeOfFile(file);
+  if (size > kLargestFile) throw DataError("the file is absurdly large");
+
+  std::string bytes(size, '\0');
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t count = checked(TEMP_FAILURE_RETRY(read(file, &bytes[done], bytes.size() - done)));
     if (count == 0) bytes.resize(done);

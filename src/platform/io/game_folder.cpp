@@ -42,6 +42,8 @@ bool GameFolder::contains(std::string_view path) const {
 
 std::string GameFolder::read(std::string_view path) const { return readFile(resolve(path)); }
 
+std::shared_ptr<const ByteSource> GameFolder::open(std::string_view path) const { return openFile(resolve(path)); }
+
 std::string_view withoutByteOrderMark(std::string_view bytes) {
   constexpr std::string_view kMark = "\xEF\xBB\xBF";
   return bytes.starts_with(kMark) ? bytes.substr(kMark.size()) : bytes;

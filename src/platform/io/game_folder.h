@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/decoding/byte_source.h"
 
 namespace varnel {
 
@@ -17,6 +20,8 @@ class GameFolder {
   bool contains(std::string_view path) const;
   /// The bytes of a file. Throws `DataError`, also for a path that is absolute or climbs out.
   std::string read(std::string_view path) const;
+  /// The file, to be read where it lies as it is wanted. Throws `DataError` as `read` does.
+  std::shared_ptr<const ByteSource> open(std::string_view path) const;
 
  private:
   /// Throws `DataError` unless the path, links followed, lies inside the folder.

@@ -80,16 +80,34 @@ BitmapPtr decodedCopy(const BitmapData& picture) {
 
 }  // namespace
 
+class ResourcePackRoot::Export::Bytes final : public ByteSource {
+ public:
+  Bytes(std::string bytes, DecodedBudget::Share share) : bytes_(std::move(bytes)), share_(std::move(share)) {}
+
+  std::string_view view() const { return bytes_; }
+  std::uint64_t size() const override { return bytes_.size(); }
+  std::size_t read(std::uint64_t offset, std::span<char> into) const override {
+    return MemoryBytes(bytes_).read(offset, into);
+  }
+
+ private:
+  std::string bytes_;
+  DecodedBudget::Share share_;
+};
+
+ResourcePackRoot::Export::Export(std::string entryName, std::string bytes, DecodedBudget::Share share)
+    : name_(std::move(entryName)), bytes_(std::make_shared<const Bytes>(std::move(bytes), std::move(share))) {}
+
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
   if (picture_) return decodedCopy(*picture_);
-  BitmapPtr picture = decodePicture(file_.bytes);
+  BitmapPtr picture = decodePicture(bytes_->view());
   if (picture->pixels().size() <= kMostKeptPixels) picture_ = decodedCopy(*picture);
   return picture;
 }
 
 Sound ResourcePackRoot::Export::newSound() const {
-  const SoundFile checked(file_.bytes);
-  return file_;
+  const SoundFile checked(bytes_);
+  return {name_, bytes_};
 }
 
 ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
@@ -100,8 +118,9 @@ ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
     zip_stat_t entry;
     if (zip_stat_index(zip.get(), index, 0, &entry) < 0) throw DataError("the archive is damaged");
-    std::string bytes = readEntry(zip.get(), entry, share_);
-    entries_.try_emplace(entry.name, entry.name, std::move(bytes));
+    DecodedBudget::Share share;
+    std::string bytes = readEntry(zip.get(), entry, share);
+    entries_.try_emplace(entry.name, entry.name, std::move(bytes), std::move(share));
   }
 }
 

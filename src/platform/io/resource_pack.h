@@ -2,19 +2,21 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/decoding/byte_source.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/decoded_budget.h"
 
 namespace varnel {
 
-/// The bytes of a WAV, Ogg Vorbis or MP3 file, and the name that it goes by.
+/// A WAV, Ogg Vorbis or MP3 file where it lies, in a pack or on disk, and the name that it goes by.
 struct Sound {
   std::string name;
-  std::string bytes;
+  std::shared_ptr<const ByteSource> bytes;
 };
 
 /// A loaded resource pack: a ZIP archive of pictures and sounds, addressed by export name.
@@ -23,29 +25,33 @@ class ResourcePackRoot {
   /// An entry of the pack. Its content decides whether it is a picture or a sound.
   class Export {
    public:
-    Export(std::string entryName, std::string bytes) : file_{std::move(entryName), std::move(bytes)} {}
+    Export(std::string entryName, std::string bytes, DecodedBudget::Share share);
 
     /// A new bitmap. A small picture is decoded only once. Throws `DataError` when this is no picture.
     BitmapPtr newPicture() const;
-    /// Throws `DataError` when this is no sound that the game takes, judged by its header.
+    /// The entry's own bytes, which it plays from, with the entry's name. Throws `DataError` when this is no sound
+    /// that the game takes, judged by its header.
     Sound newSound() const;
 
    private:
-    Sound file_;
+    class Bytes;
+
+    std::string name_;
+    /// Shared with the sounds that play from it, and counted while any holds it.
+    std::shared_ptr<const Bytes> bytes_;
     mutable BitmapPtr picture_;
   };
 
   static constexpr std::string_view kExtension = ".zip";
 
   /// Throws `DataError` for bytes that are no archive, for an entry that inflates to more than the largest picture's
-  /// bitmap, and for contents that the `DecodedBudget` has no room for. They hold their share of it while they live.
+  /// bitmap, and for contents that the `DecodedBudget` has no room for. Each entry holds its share while it lives.
   explicit ResourcePackRoot(std::string_view archive);
 
   /// The entry of exactly that name, else of that name plus one extension. Throws `DataError` when there is none.
   const Export& getClassByName(std::string_view name) const;
 
  private:
-  DecodedBudget::Share share_;
   std::map<std::string, Export, std::less<>> entries_;
 };
 

@@ -3,39 +3,39 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
+
+#include "platform/decoding/byte_source.h"
+#include "platform/decoding/sound_decoder.h"
+#include "platform/io/decoders.h"
 
 namespace varnel {
 
-/// A sound being decoded from the bytes of its WAV, Ogg Vorbis or MP3 file, a little at a time as it is read, so that
-/// it costs its file and the decoder's state, however long it lasts.
+/// A sound being decoded from its WAV, Ogg Vorbis or MP3 file by the process's decoders, a block at a time as it is
+/// read, so that it costs the decoder's state and the file, which is read where it lies, however long it lasts.
 class SoundFile {
  public:
-  static constexpr int kMostChannels = 8;
+  static constexpr int kMostChannels = SoundDecoder::kMostChannels;
 
   /// Judges the file by what its header says, before any sample is decoded. Throws `DataError` for bytes that are no
-  /// sound, for a kind of sound that the game does not take, and for a channel count or a rate outside its bounds.
-  explicit SoundFile(std::string bytes);
-  SoundFile(const SoundFile&) = delete;
-  SoundFile& operator=(const SoundFile&) = delete;
-  ~SoundFile();
+  /// sound, for a kind of sound that the game does not take, for a channel count or a rate outside its bounds, and
+  /// when its decoder has not answered.
+  explicit SoundFile(std::shared_ptr<const ByteSource> file)
+      : stream_(Decoders::ofProcess().openSound(std::move(file))) {}
 
-  int channels() const { return channels_; }
+  int channels() const { return stream_->channels(); }
   /// Frames a second.
-  int sampleRate() const { return sampleRate_; }
+  int sampleRate() const { return stream_->sampleRate(); }
 
   /// Goes on from so many milliseconds after the start. Past the end, or where the file cannot seek, it has ended.
-  void seek(int ms);
-  /// Fills the samples with the next whole frames, channels interleaved, each from -1 to 1, and gives how many frames
-  /// it has filled: fewer than fit only at the end, where damage also ends the sound.
-  std::size_t read(std::span<float> samples);
+  /// Throws `DataError` when its decoder has ended.
+  void seek(int ms) { stream_->seek(ms); }
+  /// Fills the samples with the next whole frames, channels interleaved in WAV's order, each from -1 to 1, and gives
+  /// how many frames it has filled: fewer than fit only at the end, where damage also ends the sound. Throws
+  /// `DataError` when its decoder has ended.
+  std::size_t read(std::span<float> samples) { return stream_->read(samples); }
 
  private:
-  struct Decoder;
-
-  std::unique_ptr<Decoder> decoder_;
-  int channels_ = 0;
-  int sampleRate_ = 0;
+  std::unique_ptr<SoundStream> stream_;
 };
 
 }  // namespace varnel

@@ -51,7 +51,7 @@ void mayBeRefused(Attempt attempt) {
 
 void useExport(const ResourcePackRoot::Export& entry) {
   mayBeRefused([&] { entry.newPicture(); });
-  mayBeRefused([&] { VirtualHost::decodeThrough(entry.newSound().bytes, 0); });
+  mayBeRefused([&] { VirtualHost::decodeThrough(entry.newSound(), 0); });
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,26 +21,33 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const Log kNoLines([](std::string_view line) { ADD_FAILURE() << line; });
+
 /// The dummy driver takes the mix at a real device's pace, with no sound card.
-DeviceAudio audioFrom(const char* driver) {
+DeviceAudio& audioFrom(const char* driver, std::optional<DeviceAudio>& audio) {
   setenv("SDL_AUDIODRIVER", driver, 1);
-  return {};
+  return audio.emplace(kNoLines);
 }
 
-TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeard) {
-  DeviceAudio audio = audioFrom("dummy");
-  const std::string halfASecond = encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 4000);
-  bool ended = false;
+Sound soundOf(std::string name, std::string bytes) {
+  return {std::move(name), std::make_shared<const HeldBytes>(std::move(bytes))};
+}
+
+TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeardUnlessItIsToPlayAgain) {
+  std::optional<DeviceAudio> device;
+  DeviceAudio& audio = audioFrom("dummy", device);
+  const Sound halfASecond = soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 4000));
+  int passes = 0;
   const Clock::time_point start = Clock::now();
-  audio.playMusic({"a", halfASecond}, 0, [&] { ended = true; });
-  audio.playEffect({"b", halfASecond});
-  while (!ended && Clock::now() - start < std::chrono::seconds(5)) {
+  audio.playMusic(halfASecond, 0, [&] { return ++passes < 3; });
+  audio.playEffect(halfASecond);
+  while (audio.playing() && Clock::now() - start < std::chrono::seconds(5)) {
     audio.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_TRUE(ended);
-  // Decoded in a moment, but heard only as the device takes it.
-  EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(400));
+  EXPECT_EQ(passes, 3);
+  // Decoded in a moment, but heard only as the device takes it, three passes one after the other.
+  EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(1400));
 }
 
 TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice) {
@@ -46,9 +57,10 @@ TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice
   device.channels = 2;
   for (int channels = 1; channels <= SoundFile::kMostChannels; ++channels) {
     for (const int rate : {8000, 11025, 192000}) {
-      StreamedSound sound(encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate / 10), device, 0);
+      StreamedSound sound("a", soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate / 10)),
+                          device, 0);
       std::vector<float> samples(44100);
-      sound.decodeAhead(samples.size());
+      while (!sound.decoded()) sound.put(sound.decode());
       std::size_t taken = 0;
       while (const std::size_t more = sound.take(std::span(samples).subspan(taken))) taken += more;
       const auto heard =
@@ -61,9 +73,10 @@ TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice
 
 TEST(DeviceAudio, WithOrWithoutADeviceWhatIsNoSoundIsRefused) {
   for (const char* driver : {"dummy", "none at all"}) {
-    DeviceAudio audio = audioFrom(driver);
-    EXPECT_THROW(audio.playMusic({"a", "RIFF and no more"}, 0, [] {}), DataError) << driver;
-    EXPECT_THROW(audio.playEffect({"b", fixture("hostile/bomb-wav-1hz-3kb.wav")}), DataError) << driver;
+    std::optional<DeviceAudio> device;
+    DeviceAudio& audio = audioFrom(driver, device);
+    EXPECT_THROW(audio.playMusic(soundOf("a", "RIFF and no more"), 0, nullptr), DataError) << driver;
+    EXPECT_THROW(audio.playEffect(soundOf("b", fixture("hostile/bomb-wav-1hz-3kb.wav"))), DataError) << driver;
   }
 }
 

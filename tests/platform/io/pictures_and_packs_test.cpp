@@ -188,7 +188,10 @@ TEST(ResourcePack, ANameFindsItsOwnEntryElseOneWithOneExtension) {
 TEST(ResourcePack, TheContentDecidesTheKind) {
   const ResourcePackRoot pack(makeResourcePack({{"picture.wav", kGif}, {"sound.png", wavFile()}, {"empty", ""}}));
   EXPECT_NE(pack.getClassByName("picture").newPicture(), pack.getClassByName("picture").newPicture());
-  EXPECT_EQ(pack.getClassByName("sound").newSound().bytes, wavFile());
+  // Played from the pack's own bytes.
+  const Sound sound = pack.getClassByName("sound").newSound();
+  EXPECT_EQ(bytesOf(*sound.bytes), wavFile());
+  EXPECT_EQ(sound.bytes, pack.getClassByName("sound").newSound().bytes);
   for (const char* name : {"picture", "empty"}) EXPECT_THROW(pack.getClassByName(name).newSound(), DataError);
   for (const char* name : {"sound", "empty"}) EXPECT_THROW(pack.getClassByName(name).newPicture(), DataError);
 }

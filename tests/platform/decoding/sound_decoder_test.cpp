@@ -1,10 +1,12 @@
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
-#include "platform/io/sound_file.h"
+#include "platform/decoding/sound_decoder.h"
 #include "support/data_failure.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
@@ -20,8 +22,17 @@ constexpr int kWav = SF_FORMAT_WAV;
 constexpr int kOgg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 constexpr int kMp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
 
+/// A decoder with the bytes that it reads.
+struct Decoded {
+  explicit Decoded(std::string file) : bytes(std::move(file)), source(bytes), decoder(source) {}
+
+  std::string bytes;
+  MemoryBytes source;
+  SoundDecoder decoder;
+};
+
 /// Every sample to the end.
-std::vector<float> decoded(SoundFile& sound) {
+std::vector<float> decoded(SoundDecoder& sound) {
   std::vector<float> samples;
   std::array<float, 1000> chunk;
   while (const std::size_t frames = sound.read(chunk)) {
@@ -30,7 +41,7 @@ std::vector<float> decoded(SoundFile& sound) {
   return samples;
 }
 
-TEST(SoundFile, DecodesWhatTheGameTakesFrameByFrame) {
+TEST(SoundDecoder, DecodesWhatTheGameTakesFrameByFrame) {
   struct Case {
     int format, channels, rate;
     /// How near the lossy encoders come to the level.
@@ -45,7 +56,8 @@ TEST(SoundFile, DecodesWhatTheGameTakesFrameByFrame) {
                                                       {kOgg, 2, 44100, 0.1F},
                                                       {kMp3, 1, 22050, 0.1F}}) {
     SCOPED_TRACE(testing::Message() << std::hex << format << std::dec << ' ' << channels << ' ' << rate);
-    SoundFile sound(encodedSound(format, channels, rate, rate / 10));
+    Decoded file(encodedSound(format, channels, rate, rate / 10));
+    SoundDecoder& sound = file.decoder;
     EXPECT_EQ(sound.channels(), channels);
     EXPECT_EQ(sound.sampleRate(), rate);
     const std::vector<float> samples = decoded(sound);
@@ -55,7 +67,7 @@ TEST(SoundFile, DecodesWhatTheGameTakesFrameByFrame) {
   }
 }
 
-TEST(SoundFile, OtherSoundsAreRefusedByTheirHeader) {
+TEST(SoundDecoder, OtherSoundsAreRefusedByTheirHeader) {
   constexpr int kFlac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
   constexpr int kOpus = SF_FORMAT_OGG | SF_FORMAT_OPUS;
   for (const auto& [bytes, reason] : {
@@ -77,40 +89,40 @@ TEST(SoundFile, OtherSoundsAreRefusedByTheirHeader) {
            {pngFile(1, 1, 0), "it is not a WAV"},
            {"", "it is not a WAV"},
        }) {
-    EXPECT_THAT(failureOf([&] { SoundFile{bytes}; }), HasSubstr(reason)) << bytes.substr(0, 4);
+    EXPECT_THAT(failureOf([&] { Decoded{bytes}; }), HasSubstr(reason)) << bytes.substr(0, 4);
   }
 }
 
-TEST(SoundFile, StartsWhereItIsAsked) {
+TEST(SoundDecoder, StartsWhereItIsAsked) {
   for (const int format : {kWav | SF_FORMAT_PCM_16, kOgg, kMp3}) {
     const std::string bytes = encodedSound(format, 1, 8000, 8000);
     for (const auto& [startMs, left] : {std::pair(0, 8000), {250, 6000}, {999, 8}, {1000, 0}, {60000, 0}}) {
-      SoundFile sound(bytes);
-      sound.seek(startMs);
-      EXPECT_EQ(decoded(sound).size(), left) << std::hex << format << std::dec << ' ' << startMs;
+      Decoded file(bytes);
+      file.decoder.seek(startMs);
+      EXPECT_EQ(decoded(file.decoder).size(), left) << std::hex << format << std::dec << ' ' << startMs;
     }
   }
 }
 
-TEST(SoundFile, DamageEndsTheSoundWhereItBegins) {
+TEST(SoundDecoder, DamageEndsTheSoundWhereItBegins) {
   const std::string wav = encodedSound(kWav | SF_FORMAT_PCM_16, 1, 8000, 800);
-  SoundFile cut(wav.substr(0, wav.size() - 1000));
-  EXPECT_EQ(decoded(cut).size(), 300);
+  Decoded cut(wav.substr(0, wav.size() - 1000));
+  EXPECT_EQ(decoded(cut.decoder).size(), 300);
   for (const int format : {kOgg, kMp3}) {
     std::string damaged = encodedSound(format, 1, 8000, 80000);
     // The headers and the end stay whole: the Ogg reader learns the length from the last page.
     for (std::size_t at = damaged.size() / 3; at < damaged.size() * 2 / 3; at += 7) damaged[at] = '\x55';
-    SoundFile sound(damaged);
-    EXPECT_LE(decoded(sound).size(), 80000);
+    Decoded file(damaged);
+    EXPECT_LE(decoded(file.decoder).size(), 80000);
   }
 }
 
-TEST(SoundFile, FloatSamplesBeyondFullScaleAreClamped) {
+TEST(SoundDecoder, FloatSamplesBeyondFullScaleAreClamped) {
   std::string wav = encodedSound(kWav | SF_FORMAT_FLOAT, 1, 8000, 3);
   const std::array<float, 3> wild{3.0F, -1e30F, std::numeric_limits<float>::quiet_NaN()};
   wav.replace(wav.size() - sizeof wild, sizeof wild, reinterpret_cast<const char*>(wild.data()), sizeof wild);
-  SoundFile sound(wav);
-  EXPECT_THAT(decoded(sound), testing::ElementsAre(1.0F, -1.0F, 0.0F));
+  Decoded file(wav);
+  EXPECT_THAT(decoded(file.decoder), testing::ElementsAre(1.0F, -1.0F, 0.0F));
 }
 
 }  // namespace

@@ -1,0 +1,274 @@
+#include "platform/io/decoder_process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include "platform/decoding/data_error.h"
+#include "platform/decoding/sound_decoder.h"
+
+extern char** environ;
+
+namespace varnel {
+namespace {
+
+using wire::Kind;
+using wire::Message;
+using wire::WireError;
+
+std::string describe(int status) {
+  if (WIFSIGNALED(status)) {
+    const int signal = WTERMSIG(status);
+    const char* name = sigabbrev_np(signal);
+    return fmt::format("its decoder was ended by SIG{} ({})", name ? name : "?", strsignal(signal));
+  }
+  return fmt::format("its decoder ended with status {}", WEXITSTATUS(status));
+}
+
+}  // namespace
+
+struct DecoderProcess::Child {
+  Child(pid_t process, int end) : pid(process), socket(end), channel(end) {}
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  /// Ends the process, if it has not ended, and gives its status.
+  int reap() {
+    close(socket);
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+  }
+
+  pid_t pid;
+  int socket;
+  wire::Channel channel;
+};
+
+/// A sound open in the child.
+class DecoderProcess::Sound final : public SoundStream {
+ public:
+  Sound(DecoderProcess& process, std::uint64_t generation, std::uint32_t number, int channels, int rate)
+      : process_(process), generation_(generation), number_(number), channels_(channels), rate_(rate) {}
+  ~Sound() override { process_.closeSound(generation_, number_); }
+
+  int channels() const override { return channels_; }
+  int sampleRate() const override { return rate_; }
+
+  void seek(int ms) override { process_.callAbout(generation_, Message{Kind::SeekSound}.add(number_).add(ms)); }
+
+  std::size_t read(std::span<float> samples) override {
+    const auto frames = static_cast<std::uint32_t>(samples.size() / channels_);
+    const Message answer = process_.callAbout(generation_, Message{Kind::ReadSound}.add(number_).add(frames));
+    const std::size_t count = answer.body.size() / sizeof(float);
+    if (answer.kind != Kind::Samples || count % channels_ != 0 || count > samples.size()) {
+      throw DataError("its decoder answered nonsense");
+    }
+    std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
+    return count / channels_;
+  }
+
+ private:
+  DecoderProcess& process_;
+  std::uint64_t generation_;
+  std::uint32_t number_;
+  int channels_;
+  int rate_;
+};
+
+DecoderProcess::DecoderProcess(std::filesystem::path program) : program_(std::move(program)) {}
+
+DecoderProcess::~DecoderProcess() {
+  if (child_) child_->reap();
+}
+
+std::optional<pid_t> DecoderProcess::child() const { return child_ ? std::optional(child_->pid) : std::nullopt; }
+
+// The child keeps only the socket, as its standard input, and standard output and error, which lead nowhere: the
+// libraries' complaints are no lines of the game's.
+void DecoderProcess::start() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    throw DataError(fmt::format("no decoder can be started: {}", std::strerror(errno)));
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigfillset(&signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  const std::string path = program_.string();
+  char* arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+  pid_t pid = 0;
+  const int failure = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(ends[1]);
+  if (failure != 0) {
+    close(ends[0]);
+    throw DataError(fmt::format("the decoder {} cannot be started: {}", path, std::strerror(failure)));
+  }
+  child_ = std::make_unique<Child>(pid, ends[0]);
+  ++generation_;
+  sounds_.clear();
+}
+
+std::string DecoderProcess::end(const WireError& error, std::chrono::seconds allowed) {
+  const int status = child_->reap();
+  child_.reset();
+  sounds_.clear();
+  switch (error.reason) {
+    case WireError::Reason::Late:
+      return fmt::format("its decoder took more than {} s, and was stopped", allowed.count());
+    case WireError::Reason::Garbled: return "its decoder answered nonsense, and was stopped";
+    default: return describe(status);
+  }
+}
+
+Message DecoderProcess::call(const Message& request, std::chrono::seconds allowed, RowSink* rows) {
+  if (!child_) start();
+  const auto deadline = wire::Channel::Clock::now() + allowed;
+  pictureSize_.reset();
+  std::exception_ptr refusal;
+  try {
+    child_->channel.send(request);
+    for (;;) {
+      Message message = child_->channel.receive(deadline);
+      switch (message.kind) {
+        case Kind::Done:
+        case Kind::Opened:
+        case Kind::Samples: return message;
+        case Kind::Failed:
+          if (refusal) std::rethrow_exception(refusal);
+          throw DataError(message.body);
+        case Kind::PictureSize: try { serve(message, rows);
+          } catch (const DataError&) {
+            refusal = std::current_exception();
+            child_->channel.send(Message{Kind::Refuse});
+          }
+          break;
+        default: serve(message, rows);
+      }
+    }
+  } catch (const WireError& error) {
+    throw DataError(end(error, allowed));
+  }
+}
+
+// The child is no more trusted than the file it reads: whatever it sends is checked before it is used.
+void DecoderProcess::serve(const Message& message, RowSink* rows) {
+  wire::Fields fields(message.body);
+  switch (message.kind) {
+    case Kind::ReadBytes: {
+      const auto number = fields.next<std::uint32_t>();
+      const auto offset = fields.next<std::uint64_t>();
+      const auto length = fields.next<std::uint32_t>();
+      const auto sound = sounds_.find(number);
+      const ByteSource* source = number == 0 ? picture_ : sound == sounds_.end() ? nullptr : sound->second.get();
+      if (!source || length > wire::Channel::kLargestBody) throw WireError{WireError::Reason::Garbled};
+      std::string bytes(length, '\0');
+      bytes.resize(source->read(offset, bytes));
+      child_->channel.send(Message{Kind::Bytes}.addBytes(bytes));
+      return;
+    }
+    case Kind::PictureSize: {
+      const auto width = fields.next<int>();
+      const auto height = fields.next<int>();
+      if (!rows || pictureSize_ || !PictureLimits::allow(width, height)) throw WireError{WireError::Reason::Garbled};
+      rows->begin(width, height);
+      pictureSize_.emplace(width, height);
+      child_->channel.send(Message{Kind::GoOn});
+      return;
+    }
+    case Kind::Pixels: {
+      const auto y = fields.next<int>();
+      const auto firstX = fields.next<int>();
+      const auto stepX = fields.next<int>();
+      const std::string_view pixels = fields.rest();
+      if (!pictureSize_) throw WireError{WireError::Reason::Garbled};
+      const auto [width, height] = *pictureSize_;
+      const bool inside = y >= 0 && y < height && firstX >= 0 && firstX < width && stepX >= 1 && stepX <= width;
+      if (!inside || pixels.size() != 4 * static_cast<std::size_t>((width - firstX + stepX - 1) / stepX)) {
+        throw WireError{WireError::Reason::Garbled};
+      }
+      rows->putPixels(y, firstX, stepX, pixels);
+      return;
+    }
+    default: throw WireError{WireError::Reason::Garbled};
+  }
+}
+
+void DecoderProcess::decodePicture(const ByteSource& file, RowSink& rows) {
+  const std::lock_guard lock(busy_);
+  picture_ = &file;
+  try {
+    call(Message{Kind::DecodePicture}.add(file.size()), kPictureDeadline, &rows);
+  } catch (...) {
+    picture_ = nullptr;
+    throw;
+  }
+  picture_ = nullptr;
+}
+
+std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const ByteSource> file) {
+  const std::lock_guard lock(busy_);
+  if (!child_) start();
+  const std::uint32_t number = ++lastSound_;
+  const std::uint64_t size = file->size();
+  sounds_.emplace(number, std::move(file));
+  const std::uint64_t generation = generation_;
+  Message opened;
+  try {
+    opened = call(Message{Kind::OpenSound}.add(number).add(size), kSoundDeadline);
+  } catch (const DataError&) {
+    sounds_.erase(number);
+    throw;
+  }
+  try {
+    wire::Fields fields(opened.body);
+    const auto channels = fields.next<int>();
+    const auto rate = fields.next<int>();
+    if (opened.kind != Kind::Opened || channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
+      throw WireError{WireError::Reason::Garbled};
+    }
+    return std::make_unique<Sound>(*this, generation, number, channels, rate);
+  } catch (const WireError& error) {
+    throw DataError(end(error, kSoundDeadline));
+  }
+}
+
+Message DecoderProcess::callAbout(std::uint64_t generation, const Message& request) {
+  const std::lock_guard lock(busy_);
+  if (!child_ || generation != generation_) throw DataError("its decoder has ended");
+  return call(request, kSoundDeadline);
+}
+
+void DecoderProcess::closeSound(std::uint64_t generation, std::uint32_t number) {
+  const std::lock_guard lock(busy_);
+  if (!child_ || generation != generation_) return;
+  sounds_.erase(number);
+  try {
+    call(Message{Kind::CloseSound}.add(number), kSoundDeadline);
+  } catch (const DataError&) {
+  }
+}
+
+}  // namespace varnel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include <sys/types.h>
+
+#include "platform/decoding/wire.h"
+#include "platform/io/decoders.h"
+
+namespace varnel {
+
+/// Decoders in a child process, the program `varnel-decoder` beside the running one, which locks itself before it
+/// reads a byte. It is started on first use and again after it has ended. It asks for the bytes that its decoders
+/// want, and answers with rows and blocks of samples, each within its deadline; past it, or when the child dies, the
+/// child is ended and the load fails with what happened, and the next load starts another.
+class DecoderProcess final : public Decoders {
+ public:
+  static constexpr std::chrono::seconds kPictureDeadline{10};
+  static constexpr std::chrono::seconds kSoundDeadline{2};
+
+  explicit DecoderProcess(std::filesystem::path program);
+  ~DecoderProcess() override;
+
+  void decodePicture(const ByteSource& file, RowSink& rows) override;
+  std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override;
+
+  /// The child's process, while one runs.
+  std::optional<pid_t> child() const;
+
+ private:
+  class Sound;
+  struct Child;
+
+  /// Sends the request and serves the child until its answer, which is given unless it is `Failed`. Throws
+  /// `DataError` for that, and for an end of the child or its deadline, in which case the child is ended.
+  wire::Message call(const wire::Message& request, std::chrono::seconds allowed, RowSink* rows = nullptr);
+  /// Serves one message of the child's on the way to its answer.
+  void serve(const wire::Message& message, RowSink* rows);
+  /// Ends the child, and says how it ended.
+  std::string end(const wire::WireError& error, std::chrono::seconds allowed);
+  void start();
+
+  /// A request about a sound, which fails once the child that opened it has ended.
+  wire::Message callAbout(std::uint64_t generation, const wire::Message& request);
+  void closeSound(std::uint64_t generation, std::uint32_t number);
+
+  std::filesystem::path program_;
+  std::unique_ptr<Child> child_;
+  /// Counts the children started, so that a sound knows whether the child that opened it still runs.
+  std::uint64_t generation_ = 0;
+  std::uint32_t lastSound_ = 0;
+  /// What the child may ask to read: the picture being decoded is 0, and each open sound has its number.
+  const ByteSource* picture_ = nullptr;
+  std::map<std::uint32_t, std::shared_ptr<const ByteSource>> sounds_;
+  /// The size of the picture being decoded, once taken, against which its rows are checked.
+  std::optional<std::pair<int, int>> pictureSize_;
+  std::mutex busy_;
+};
+
+}  // namespace varnel

@@ -1,0 +1,56 @@
+#include "platform/io/decoders.h"
+
+#include <atomic>
+#include <filesystem>
+#include <utility>
+
+#include "platform/decoding/sound_decoder.h"
+#include "platform/io/decoder_process.h"
+
+namespace varnel {
+namespace {
+
+/// The decoder's own, holding its file.
+class LocalSound final : public SoundStream {
+ public:
+  explicit LocalSound(std::shared_ptr<const ByteSource> file) : file_(std::move(file)), decoder_(*file_) {}
+
+  int channels() const override { return decoder_.channels(); }
+  int sampleRate() const override { return decoder_.sampleRate(); }
+  void seek(int ms) override { decoder_.seek(ms); }
+  std::size_t read(std::span<float> samples) override { return decoder_.read(samples); }
+
+ private:
+  std::shared_ptr<const ByteSource> file_;
+  SoundDecoder decoder_;
+};
+
+class LocalDecoders final : public Decoders {
+ public:
+  void decodePicture(const ByteSource& file, RowSink& rows) override { decodePictureRows(file, rows); }
+  std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override {
+    return std::make_unique<LocalSound>(std::move(file));
+  }
+};
+
+std::atomic<bool> decodingHere{false};
+
+/// The decoder program lies beside whichever program runs: the game, the tools, the tests.
+std::filesystem::path besideThisProgram() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "varnel-decoder";
+}
+
+}  // namespace
+
+// Like the budget, this serves the process, whichever game runs in it: a child holds nothing of a game's but the
+// sounds that the game has open, and those close with their players.
+Decoders& Decoders::ofProcess() {
+  static LocalDecoders here;
+  static DecoderProcess child(besideThisProgram());
+  return decodingHere ? static_cast<Decoders&>(here) : child;
+}
+
+void Decoders::decodeHere() { decodingHere = true; }
+
+}  // namespace varnel
