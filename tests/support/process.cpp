@@ -1,9 +1,15 @@
 #include "support/process.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,6 +58,37 @@ int Process::status() {
 long long Process::peakMemory() {
   status();
   return peakMemory_;
+}
+
+namespace {
+
+/// The most memory that a running process has held at once, from the kernel's own count, or 0 once it has gone.
+long long peakOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+std::vector<pid_t> childrenOf(pid_t process) {
+  std::ifstream list(fmt::format("/proc/{}/task/{}/children", process, process));
+  std::vector<pid_t> children;
+  for (pid_t child = 0; list >> child;) children.push_back(child);
+  return children;
+}
+
+}  // namespace
+
+long long Process::peakMemoryWithChild() {
+  long long child = 0;
+  while (!status_) {
+    for (const pid_t each : childrenOf(id_)) child = std::max(child, peakOf(each));
+    siginfo_t state{};
+    if (waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == id_) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return peakMemory() + child;
 }
 
 void Process::terminate() const {

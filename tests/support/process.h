@@ -25,6 +25,9 @@ class Process {
   int status();
   /// Waits for its end, and gives the most memory it held at once, in bytes.
   long long peakMemory();
+  /// Waits for its end, looking in on it meanwhile, and gives the most memory that it held at once added to the most
+  /// that any child of its held: no less than they held together at any moment.
+  long long peakMemoryWithChild();
   /// Asks it to end, as the desktop does when its user logs out.
   void terminate() const;
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -31,14 +32,21 @@ constexpr std::array<Way, 4> kWays{{
     {"music", "HalvekSound.playMusic({file});Var.set(done,1);"},
 }};
 
-/// A game of 85 MiB at its peak may not pass this, whatever its files.
+/// A game of 85 MiB at its peak, and its decoder, may not pass this together, whatever a file holds.
 constexpr long long kMostMemory = 600LL << 20;
+/// Nor this, whatever a game's scripts do with its files.
+constexpr long long kMostMemoryOfAGame = 1400LL << 20;
+/// A picture's decoder has ten seconds; the rest is the game's.
+constexpr auto kLongestLoad = std::chrono::seconds(11);
 
-std::vector<fs::path> hostileFiles() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(VARNEL_FIXTURES "/hostile")) files.push_back(entry.path());
-  std::ranges::sort(files);
-  return files;
+/// The files, or the game folders.
+std::vector<fs::path> hostile(bool folders) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(VARNEL_FIXTURES "/hostile")) {
+    if (entry.is_directory() == folders) found.push_back(entry.path());
+  }
+  std::ranges::sort(found);
+  return found;
 }
 
 class HostileFile : public testing::TestWithParam<std::tuple<fs::path, Way>> {};
@@ -53,8 +61,11 @@ TEST_P(HostileFile, IsAFailedLoadOrWorksAndTheGameGoesOn) {
   folder.write("game/sound.zip", makeResourcePack({{"hostile" + file.extension().string(), bytes}}));
   folder.write("game/script/MainSLG.vf", fmt::format(fmt::runtime(way.script), fmt::arg("file", name)));
 
+  const auto start = std::chrono::steady_clock::now();
   Process game({"--chdir", folder.path(), VARNEL_PROGRAMS "/varnel-drive", "--game", "game", "--storage", "storage"},
                "frames 120\nvar done\nframes 1\n");
+  const long long peak = game.peakMemoryWithChild();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestLoad);
   EXPECT_EQ(game.status(), 0) << game.errors();
   const std::string errors = game.errors();
   if (errors.empty()) {
@@ -63,12 +74,33 @@ TEST_P(HostileFile, IsAFailedLoadOrWorksAndTheGameGoesOn) {
     EXPECT_THAT(errors, MatchesRegex("error: [^\n]*hostile[^\n]*\n"));
   }
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(game.peakMemory(), kMostMemory);
+  EXPECT_LT(peak, kMostMemory);
 #endif
 }
 
+class HostileGame : public testing::TestWithParam<fs::path> {};
+
+TEST_P(HostileGame, RunsOnWithItsErrorLinesWithinTheMemoryOfAGame) {
+  Process game({VARNEL_PROGRAMS "/varnel-drive", "--game", GetParam(), "--storage", TempFolder().path()},
+               "frames 600\nvar done\n");
+  const long long peak = game.peakMemoryWithChild();
+  EXPECT_EQ(game.status(), 0) << game.errors();
+  EXPECT_EQ(game.output(), "done=1\n") << game.errors();
+  EXPECT_THAT(game.errors(), MatchesRegex("(error: [^\n]*\n)*"));
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(peak, kMostMemoryOfAGame);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFolder, HostileGame, testing::ValuesIn(hostile(true)), [](const auto& info) {
+  std::string name = info.param.filename().string();
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
+
 INSTANTIATE_TEST_SUITE_P(EachWay, HostileFile,
-                         testing::Combine(testing::ValuesIn(hostileFiles()), testing::ValuesIn(kWays)),
+                         testing::Combine(testing::ValuesIn(hostile(false)), testing::ValuesIn(kWays)),
                          [](const auto& info) {
                            std::string name = fmt::format("{}_as_{}", std::get<0>(info.param).stem().string(),
                                                           std::get<1>(info.param).name);

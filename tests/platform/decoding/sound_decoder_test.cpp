@@ -125,5 +125,31 @@ TEST(SoundDecoder, FloatSamplesBeyondFullScaleAreClamped) {
   EXPECT_THAT(decoded(file.decoder), testing::ElementsAre(1.0F, -1.0F, 0.0F));
 }
 
+/// How often each channel's samples cross zero in the first second: twice its tone's frequency.
+std::vector<int> crossingsOf(const std::string& file) {
+  Decoded sound(file);
+  const int channels = sound.decoder.channels();
+  std::vector<float> samples(static_cast<std::size_t>(sound.decoder.sampleRate()) * channels);
+  samples.resize(sound.decoder.read(samples) * channels);
+  std::vector<int> crossings(channels);
+  for (std::size_t at = channels; at < samples.size(); ++at) {
+    crossings[at % channels] += (samples[at] < 0) != (samples[at - channels] < 0);
+  }
+  return crossings;
+}
+
+TEST(SoundDecoder, SixChannelsOfVorbisComeInWavsOrder) {
+  const std::vector<int> wav = crossingsOf(fixture("hostile/valid-wav-5.1-channels.wav"));
+  const std::vector<int> ogg = crossingsOf(fixture("hostile/valid-ogg-5.1-channels.ogg"));
+  // One tone to a channel, each its own, in the order of WAV's channels.
+  constexpr std::array kTones{300, 500, 700, 60, 900, 1100};
+  ASSERT_EQ(wav.size(), kTones.size());
+  ASSERT_EQ(ogg.size(), kTones.size());
+  for (std::size_t channel = 0; channel < kTones.size(); ++channel) {
+    EXPECT_NEAR(wav[channel], 2 * kTones[channel], 10) << channel;
+    EXPECT_NEAR(ogg[channel], 2 * kTones[channel], 10) << channel;
+  }
+}
+
 }  // namespace
 }  // namespace varnel

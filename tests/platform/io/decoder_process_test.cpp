@@ -1,0 +1,117 @@
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include "platform/decoding/process_lock.h"
+#include "platform/io/decoder_process.h"
+#include "platform/io/picture_file.h"
+#include "platform/io/sound_file.h"
+#include "support/data_failure.h"
+#include "support/sample_files.h"
+
+namespace varnel {
+namespace {
+
+using testing::HasSubstr;
+
+DecoderProcess& decoders() { return dynamic_cast<DecoderProcess&>(Decoders::ofProcess()); }
+
+/// The child's process, started for a picture if none runs.
+pid_t runningChild() {
+  decodePicture(pngFile(1, 1, 0));
+  return decoders().child().value();
+}
+
+std::string procFile(pid_t process, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/" + name);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Ends the child a moment after this is made, as an outside fault would.
+class LateKill {
+ public:
+  explicit LateKill(pid_t child)
+      : thread_([child] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          kill(child, SIGKILL);
+        }) {}
+  LateKill(const LateKill&) = delete;
+  LateKill& operator=(const LateKill&) = delete;
+  ~LateKill() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(DecoderProcess, TheChildIsLockedWhileItDecodes) {
+  const pid_t child = runningChild();
+  EXPECT_THAT(procFile(child, "status"), HasSubstr("Seccomp:\t2\n"));
+  EXPECT_THAT(procFile(child, "limits"), testing::ContainsRegex("Max address space +536870912 +536870912 +bytes"));
+  EXPECT_THAT(procFile(child, "limits"), testing::ContainsRegex("Max core file size +0 +0 +bytes"));
+  EXPECT_NE(child, getpid());
+}
+
+// The lock of the child, tried in a process of the test's own, which says by its status what it could do.
+TEST(DecoderProcess, ALockedProcessCanOpenNothingAndStartNothing) {
+  const pid_t locked = fork();
+  ASSERT_GE(locked, 0);
+  if (locked == 0) {
+    lockDecoderProcess();
+    const bool opened = open("/etc/hostname", O_RDONLY) >= 0 || errno != EPERM;
+    const bool connected = socket(AF_UNIX, SOCK_STREAM, 0) >= 0 || errno != EPERM;
+    char* const nothing[] = {nullptr};
+    execv("/bin/true", nothing);
+    const bool ran = errno != EPERM;
+    const bool forked = fork() >= 0 || errno != EPERM;
+    _exit((opened ? 1 : 0) | (connected ? 2 : 0) | (ran ? 4 : 0) | (forked ? 8 : 0));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(locked, &status, 0), locked);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1 opened, 2 made a socket, 4 ran a program, 8 forked";
+}
+#endif
+
+TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
+  const pid_t first = runningChild();
+  const std::string large = fixture("hostile/png-32000x2049-1bit-8kb.png");
+  std::string failure;
+  {
+    const LateKill kill(first);
+    failure = failureOf([&] { decodePicture(large); });
+  }
+  EXPECT_EQ(failure, "its decoder was ended by SIGKILL (Killed)");
+  EXPECT_EQ(decodePicture(pngFile(2, 1, 0))->width(), 2);
+  EXPECT_NE(decoders().child(), first);
+}
+
+TEST(DecoderProcess, AChildEndedInTheMiddleOfASongEndsItsSoundsAndNotTheNext) {
+  const auto song = std::make_shared<const HeldBytes>(fixture("hostile/bomb-ogg-1h-silence.ogg"));
+  SoundFile playing(song);
+  std::vector<float> samples(4096);
+  EXPECT_GT(playing.read(samples), 0);
+  kill(decoders().child().value(), SIGKILL);
+  EXPECT_THAT(failureOf([&] {
+                for (;;) playing.read(samples);
+              }),
+              testing::AnyOf("its decoder was ended by SIGKILL (Killed)", "its decoder has ended"));
+  EXPECT_EQ(failureOf([&] { playing.read(samples); }), "its decoder has ended");
+  SoundFile next(song);
+  EXPECT_GT(next.read(samples), 0);
+}
+
+}  // namespace
+}  // namespace varnel
