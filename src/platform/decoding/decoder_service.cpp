@@ -18,7 +18,7 @@ using wire::Kind;
 using wire::Message;
 
 /// So much is asked for at once, whatever the decoder wants, since each question costs a round trip.
-constexpr std::size_t kReadAhead = 1 << 16;
+constexpr std::size_t kReadAhead = 1 << 20;
 /// The most frames that one read of a sound may ask for.
 constexpr std::uint32_t kMostFrames = 1 << 16;
 

@@ -100,8 +100,9 @@ class Channel {
   Message receive(std::optional<Clock::time_point> deadline = std::nullopt);
 
  private:
-  /// Reads more into the buffer. Throws `WireError`.
-  void fill(std::optional<Clock::time_point> deadline);
+  /// Reads more into the buffer, which holds `wanted` bytes once it has all that it waits for. Throws `WireError`.
+  void fill(std::optional<Clock::time_point> deadline, std::size_t wanted);
+  void sendAll(std::string_view bytes);
 
   int socket_;
   std::string outgoing_;

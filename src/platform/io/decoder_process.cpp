@@ -101,6 +101,12 @@ void DecoderProcess::start() {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
     throw DataError(fmt::format("no decoder can be started: {}", std::strerror(errno)));
   }
+  // Room for a block of samples or a stretch of rows at once, so that neither side waits on the other for each part.
+  constexpr int kBufferBytes = 4 << 20;
+  for (const int end : ends) {
+    for (const int option : {SO_SNDBUF, SO_RCVBUF})
+      setsockopt(end, SOL_SOCKET, option, &kBufferBytes, sizeof kBufferBytes);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
