@@ -36,7 +36,9 @@ constexpr long long kMostMemory = 600LL << 20;
 
 std::vector<fs::path> hostileFiles() {
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(VARNEL_FIXTURES "/hostile")) files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(VARNEL_FIXTURES "/hostile")) {
+    if (entry.is_regular_file()) files.push_back(entry.path());  // A folder is a hostile game of its own.
+  }
   std::ranges::sort(files);
   return files;
 }
