@@ -117,5 +117,21 @@ TEST(Animation, LoopsOneRowOfItsSheet) {
   EXPECT_EQ(game.pixel(10, 29), kBlack);
 }
 
+TEST(Animation, ACutThatTheBudgetHasNoRoomForIsReportedAndThePlayerShowsNothing) {
+  PictureGame game("Wait.ctrl();Animation.add(-,m,sheet,1,2,1,50,60);Animation.action(m,0);Call.log(a);");
+  game.entered().bitmapdataList.enter("sheet", BitmapData::solid(2, 1, kBlue));
+  DecodedBudget::Share rest;
+  // Room for one frame of the two.
+  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - DecodedBudget::held() - 4));
+  game.resume();
+  EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              oneErrorWith("Animation.add(-,m,sheet,1,2,1,50,60)",
+                           "its frames would take the pictures and packs that the game holds at once past 1 GiB"));
+  rest = {};
+  game.frames(2);
+  EXPECT_EQ(game.pixel(50, 60), kBlack);
+}
+
 }  // namespace
 }  // namespace varnel

@@ -1,5 +1,6 @@
 #include "engine/display/v_image.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace varnel {
@@ -7,7 +8,8 @@ namespace {
 
 constexpr std::int64_t kMaxFrames = 1 << 16;
 
-/// `cut` makes the frame that lies at a place of the sheet.
+/// `cut` makes the frame that lies at a place of the sheet, or none when the budget has no room for it. Then the cut
+/// gives no frame at all, since a part of an animation is no use, and what it made goes back to the budget.
 template <class Cut>
 FrameTable divide(const BitmapPtr& sheet, int rows, int cols, std::optional<int> count, Cut cut) {
   if (rows <= 0 || cols <= 0 || std::int64_t{rows} * cols > kMaxFrames) return {};
@@ -16,10 +18,15 @@ FrameTable divide(const BitmapPtr& sheet, int rows, int cols, std::optional<int>
   int left = count.value_or(rows * cols);
 
   FrameTable table(rows);
+  bool refused = !sheet;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols && left > 0; ++col, --left) {
-      table[row].push_back(sheet ? cut(PixelRect{col * width, row * height, width, height}) : nullptr);
+      table[row].push_back(refused ? nullptr : cut(PixelRect{col * width, row * height, width, height}));
+      refused = !table[row].back();
     }
+  }
+  if (refused) {
+    for (auto& frames : table) std::ranges::fill(frames, nullptr);
   }
   return table;
 }
@@ -28,8 +35,8 @@ FrameTable divide(const BitmapPtr& sheet, int rows, int cols, std::optional<int>
 BitmapPtr drawArea(const BitmapData& source, PixelRect area, Matrix matrix, bool smoothing = false) {
   matrix.x = -static_cast<double>(area.x);
   matrix.y = -static_cast<double>(area.y);
-  BitmapPtr picture = BitmapData::transparent(area.width, area.height);
-  picture->draw(source, matrix, smoothing);
+  BitmapPtr picture = BitmapData::tryTransparent(area.width, area.height);
+  if (picture) picture->draw(source, matrix, smoothing);
   return picture;
 }
 
@@ -37,8 +44,8 @@ BitmapPtr drawArea(const BitmapData& source, PixelRect area, Matrix matrix, bool
 
 FrameTable VImage::divideByCopyPixels(const BitmapPtr& sheet, int rows, int cols, std::optional<int> count) {
   return divide(sheet, rows, cols, count, [&](PixelRect area) {
-    BitmapPtr frame = BitmapData::transparent(area.width, area.height);
-    frame->copyPixels(*sheet, area, 0, 0);
+    BitmapPtr frame = BitmapData::tryTransparent(area.width, area.height);
+    if (frame) frame->copyPixels(*sheet, area, 0, 0);
     return frame;
   });
 }
@@ -66,6 +73,10 @@ BitmapPtr VImage::horizontal(const BitmapPtr& picture) {
 BitmapPtr VImage::vertical(const BitmapPtr& picture) {
   if (!picture) return nullptr;
   return drawArea(*picture, {0, -picture->height(), picture->width(), picture->height()}, {.scaleY = -1});
+}
+
+bool hasMissingFrames(const FrameTable& table) {
+  return std::ranges::any_of(table, [](const auto& row) { return std::ranges::find(row, nullptr) != row.end(); });
 }
 
 void releasePictures(std::vector<BitmapPtr>& pictures) {

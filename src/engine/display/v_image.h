@@ -10,7 +10,8 @@ namespace varnel {
 /// Rows of frames, one row to a pose or direction. Rows may differ in length.
 using FrameTable = std::vector<std::vector<BitmapPtr>>;
 
-/// New transparent bitmaps made from a bitmap. A missing source gives missing results, in a table of the usual shape.
+/// New transparent bitmaps made from a bitmap. A missing source gives missing results, in a table of the usual shape,
+/// and so does a result that the `DecodedBudget` has no room for, or one of a size that is not sane.
 struct VImage {
   /// Exactly `rows` rows, with at most `count` frames in all. A grid that is not positive, or absurdly fine, gives an
   /// empty table.
@@ -26,6 +27,9 @@ struct VImage {
   /// Flipped top to bottom.
   static BitmapPtr vertical(const BitmapPtr& picture);
 };
+
+/// Whether a frame is missing: its sheet was, or the budget had no room for the frames.
+bool hasMissingFrames(const FrameTable& table);
 
 /// Frees the pixels of each picture for every holder, and empties the list.
 void releasePictures(std::vector<BitmapPtr>& pictures);

@@ -32,16 +32,29 @@ bool BitmapData::isSaneSize(std::int64_t width, std::int64_t height) {
   return width >= 0 && height >= 0 && width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
 }
 
-BitmapData::BitmapData(int width, int height, bool hasAlpha)
-    : width_(isSaneSize(width, height) ? width : 0),
-      height_(isSaneSize(width, height) ? height : 0),
+BitmapData::BitmapData(int width, int height, bool hasAlpha, DecodedBudget::Share share)
+    : width_(width),
+      height_(height),
       hasAlpha_(hasAlpha),
-      pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width_) * height_)) {}
+      pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width_) * height_)),
+      share_(std::move(share)) {}
+
+// The share is taken before the memory is asked for, so that a refusal asks for none.
+BitmapPtr BitmapData::counted(int width, int height, bool hasAlpha) {
+  DecodedBudget::Share share;
+  if (!isSaneSize(width, height) || !share.grow(sizeof(std::uint32_t) * width * height)) return nullptr;
+  return BitmapPtr(new BitmapData(width, height, hasAlpha, std::move(share)));
+}
+
+BitmapPtr BitmapData::tryTransparent(int width, int height, Argb fill) {
+  BitmapPtr bitmap = counted(width, height, true);
+  if (bitmap) std::ranges::fill(bitmap->pixels(), premultiplied(fill));
+  return bitmap;
+}
 
 BitmapPtr BitmapData::transparent(int width, int height, Argb fill) {
-  BitmapPtr bitmap(new BitmapData(width, height, true));
-  std::ranges::fill(bitmap->pixels(), premultiplied(fill));
-  return bitmap;
+  BitmapPtr bitmap = tryTransparent(width, height, fill);
+  return bitmap ? bitmap : empty(true);
 }
 
 BitmapPtr BitmapData::solid(int width, int height, Rgb fill) {
@@ -51,20 +64,18 @@ BitmapPtr BitmapData::solid(int width, int height, Rgb fill) {
 }
 
 BitmapPtr BitmapData::fromArgbBytes(int width, int height, std::string_view pixels) {
-  BitmapPtr bitmap(new BitmapData(width, height, true));
+  BitmapPtr bitmap = counted(width, height, true);
+  if (!bitmap) return empty(true);
   const std::span<std::uint32_t> target = bitmap->pixels();
-  if (pixels.size() < target.size_bytes()) return transparent(width, height);
-  readArgbRow(pixels.data(), target.data(), target.size());
+  if (pixels.size() < target.size_bytes()) {
+    std::ranges::fill(target, 0);
+  } else {
+    readArgbRow(pixels.data(), target.data(), target.size());
+  }
   return bitmap;
 }
 
-BitmapPtr BitmapData::decoded(int width, int height) {
-  DecodedBudget::Share share;
-  if (!isSaneSize(width, height) || !share.grow(sizeof(std::uint32_t) * width * height)) return nullptr;
-  BitmapPtr bitmap = transparent(width, height);
-  bitmap->share_ = std::move(share);
-  return bitmap;
-}
+BitmapPtr BitmapData::decoded(int width, int height) { return tryTransparent(width, height); }
 
 Argb BitmapData::pixel(int x, int y) const {
   return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0
@@ -121,11 +132,12 @@ void BitmapData::shiftColours(int amount) {
 }
 
 BitmapPtr BitmapData::clone() const {
-  BitmapPtr copy(new BitmapData(width_, height_, hasAlpha_));
+  BitmapPtr copy = counted(width_, height_, hasAlpha_);
+  if (!copy) return empty(hasAlpha_);
   std::ranges::copy(pixels(), copy->pixels().begin());
   return copy;
 }
 
-void BitmapData::dispose() { *this = BitmapData(0, 0, hasAlpha_); }
+void BitmapData::dispose() { *this = BitmapData(0, 0, hasAlpha_, {}); }
 
 }  // namespace varnel

@@ -9,7 +9,9 @@ constexpr Rgb kBackground = 0x000000;
 
 }  // namespace
 
+// The old screen goes first, so that its share of the budget is there for the new one.
 void Compositor::resize(int width, int height) {
+  screen_.reset();
   screen_ = BitmapData::solid(width, height, kBackground);
   drawn_.reset();
 }

@@ -35,4 +35,9 @@ bool DecodedBudget::Share::grow(std::uint64_t bytes) {
 
 std::uint64_t DecodedBudget::held() { return heldBytes.load(); }
 
+std::string DecodedBudget::refusal(std::string_view what) {
+  return std::string(what) + " would take the pictures and packs that the game holds at once past " +
+         std::to_string(kLimit >> 30) + " GiB";
+}
+
 }  // namespace varnel

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace varnel {
 
-/// What the game holds decoded from its files at once: the bitmaps of its pictures and the contents of its packs.
-/// A load that would take it past the limit is refused before the memory is asked for, so that no file can take the
-/// machine's memory. Each holder keeps a `Share`, which goes back to the budget with the memory it stands for.
+/// What the game holds at once: every bitmap (its pictures, and whatever is cut, mirrored or copied from them) and the
+/// contents of its packs. A load that would take it past the limit is refused before the memory is asked for, so that
+/// no file can take the machine's memory. Each holder keeps a `Share`, which goes back to the budget with the memory it
+/// stands for.
 class DecodedBudget {
  public:
   static constexpr std::uint64_t kLimit = std::uint64_t{1} << 30;
@@ -30,6 +33,8 @@ class DecodedBudget {
 
   /// All that the shares hold now.
   static std::uint64_t held();
+  /// The reason for a refusal: "<what> would take the pictures and packs that the game holds at once past 1 GiB".
+  static std::string refusal(std::string_view what);
 };
 
 }  // namespace varnel

@@ -123,7 +123,13 @@ void Painter::drawCachedLook(const DisplayObject& object) {
           zoom);
   object.describeLook(key);
   if (!object.cachedLook || object.cachedLook->key != key) {
-    object.cachedLook = std::make_shared<CachedLook>(CachedLook{key, renderLook(object, region)});
+    BitmapPtr look = renderLook(object, region);
+    // Left out while the budget has no room for it, and tried again on the next frame.
+    if (!look) {
+      object.cachedLook = nullptr;
+      return;
+    }
+    object.cachedLook = std::make_shared<CachedLook>(CachedLook{key, std::move(look)});
   }
 
   const Matrix own = std::exchange(matrix_, {1, 1, region.x, region.y});
@@ -133,7 +139,8 @@ void Painter::drawCachedLook(const DisplayObject& object) {
 
 BitmapPtr Painter::renderLook(const DisplayObject& object, const Rect& region) const {
   const auto render = [&](const DisplayObject& subject, const Matrix& matrix) {
-    BitmapPtr picture = BitmapData::transparent(static_cast<int>(region.width), static_cast<int>(region.height));
+    BitmapPtr picture = BitmapData::tryTransparent(static_cast<int>(region.width), static_cast<int>(region.height));
+    if (!picture) return picture;
     Painter offScreen(*picture, Matrix{1, 1, -region.x, -region.y}.after(matrix));
     offScreen.zoom_ = zoom_;
     if (isDrawable(matrix)) offScreen.drawPlainly(subject);
@@ -141,8 +148,11 @@ BitmapPtr Painter::renderLook(const DisplayObject& object, const Rect& region) c
   };
 
   BitmapPtr look = render(object, matrix_);
+  if (!look) return nullptr;
   if (object.isMaskedByAlpha()) {
-    std::ranges::transform(look->pixels(), render(*object.mask(), maskMatrix(object))->pixels(), look->pixels().begin(),
+    const BitmapPtr coverage = render(*object.mask(), maskMatrix(object));
+    if (!coverage) return nullptr;
+    std::ranges::transform(look->pixels(), coverage->pixels(), look->pixels().begin(),
                            [](std::uint32_t pixel, std::uint32_t mask) { return scaled(pixel, alphaOf(mask)); });
   }
   // Where the object itself lies in the picture, for a filter that looks for its edges.

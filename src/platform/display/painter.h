@@ -30,6 +30,7 @@ class Painter {
   void drawChild(const DisplayObject& child);
   void drawPlainly(const DisplayObject& object);
   void drawCachedLook(const DisplayObject& object);
+  /// None when the budget has no room for it.
   BitmapPtr renderLook(const DisplayObject& object, const Rect& region) const;
   Matrix maskMatrix(const DisplayObject& object) const;
   void traceMask(const DisplayObject& mask, const Matrix& matrix);

@@ -1,5 +1,7 @@
 #include "script/commands/script_animation.h"
 
+#include <utility>
+
 #include "engine/motion/v_animation_movie.h"
 #include "script/commands/command_helpers.h"
 #include "script/operations.h"
@@ -13,8 +15,10 @@ Flow add(VScript& script, const Statement& statement) {
   const BitmapPtr sheet = namedPictureAt(script, statement, 2, 8);
   if (!sheet) return Flow::Continue;
 
-  const auto animation =
-      std::make_shared<VAnimation>(VImage::divideByCopyPixels(sheet, statement.integer(3), statement.integer(4)));
+  FrameTable frames = VImage::divideByCopyPixels(sheet, statement.integer(3), statement.integer(4));
+  // The player is entered all the same, showing nothing, so that the statements about it find it.
+  if (hasMissingFrames(frames)) script.skip(statement, DecodedBudget::refusal("its frames"));
+  const auto animation = std::make_shared<VAnimation>(std::move(frames));
   const auto movie = std::make_shared<VAnimationMovie>(script.global.stage, animation, statement.integer(5));
   movie->setXy(statement.coordinate(6));
   return enterInLayer(script, *layer, script.scriptArray.animationList, statement, movie);

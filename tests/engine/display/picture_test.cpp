@@ -58,6 +58,26 @@ TEST(VImage, MirrorsAndCrops) {
   EXPECT_EQ(crop->pixel(1, 0), 0U);
 }
 
+TEST(VImage, ACutOrMirrorThatTheBudgetHasNoRoomForGivesNothing) {
+  const BitmapPtr sheet = numberedSheet(4, 2);
+  const std::uint64_t held = DecodedBudget::held();
+  DecodedBudget::Share rest;
+  // Room for the first frame of two.
+  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - held - 20));
+  for (const FrameTable& table : {VImage::divideByCopyPixels(sheet, 1, 2), VImage::divideByDraw(sheet, 1, 2)}) {
+    EXPECT_THAT(table, ElementsAre(ElementsAre(IsNull(), IsNull())));
+    EXPECT_TRUE(hasMissingFrames(table));
+  }
+  EXPECT_EQ(DecodedBudget::held(), held + rest.bytes());
+  EXPECT_EQ(VImage::horizontal(sheet), nullptr);
+  EXPECT_EQ(VImage::vertical(sheet), nullptr);
+  EXPECT_EQ(VImage::getBitmapDataByDraw(sheet, {0, 0, 3, 2}), nullptr);
+
+  rest = {};
+  EXPECT_FALSE(hasMissingFrames(VImage::divideByCopyPixels(sheet, 1, 2)));
+  EXPECT_FALSE(hasMissingFrames(VImage::divideByCopyPixels(sheet, 2, 2, 1)));
+}
+
 TEST(VBitmap, IsHitWhereItIsNotFullyTransparent) {
   const BitmapPtr picture = BitmapData::transparent(2, 4);
   picture->copyPixels(*BitmapData::transparent(1, 4, 0x01000000), {0, 0, 1, 4}, 0, 0);

@@ -1,6 +1,7 @@
 #include "platform/display/bitmap_data.h"
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,43 @@ TEST(BitmapData, AbsurdAndDisposedBitmapsAreEmptyAndSafeToUse) {
     EXPECT_EQ(empty->width(), 0);
     EXPECT_EQ(other->pixel(0, 0), kA);
   }
+}
+
+TEST(BitmapData, EachHoldsItsShareOfTheBudgetAndOneWithoutRoomIsEmpty) {
+  const auto source = picture(2, {kA, kB, kC, kD});
+  const std::uint64_t held = DecodedBudget::held();
+  const std::function<BitmapPtr()> makers[] = {
+      [] { return BitmapData::transparent(2, 2, kA); },
+      [] { return BitmapData::solid(2, 2, 0xFF0000); },
+      [] {
+        return picture(2, {kA, kB, kC, kD});
+      },
+      [&] { return source->clone(); },
+  };
+  for (std::size_t maker = 0; maker < std::size(makers); ++maker) {
+    SCOPED_TRACE(maker);
+    const BitmapPtr made = makers[maker]();
+    EXPECT_EQ(DecodedBudget::held() - held, 16U);
+    made->dispose();
+    EXPECT_EQ(DecodedBudget::held(), held);
+
+    DecodedBudget::Share rest;
+    ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - held - 15));
+    const BitmapPtr refused = makers[maker]();
+    EXPECT_EQ(refused->width(), 0);
+    EXPECT_EQ(DecodedBudget::held(), held + rest.bytes());
+    refused->copyPixels(*source, source->rect(), 0, 0);
+    refused->draw(*source, {});
+    refused->shiftColours(9);
+    EXPECT_EQ(refused->pixel(0, 0), 0U);
+  }
+
+  // Only whoever reports the refusal is given none.
+  DecodedBudget::Share rest;
+  ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - held - 15));
+  EXPECT_EQ(BitmapData::tryTransparent(2, 2), nullptr);
+  EXPECT_EQ(BitmapData::decoded(2, 2), nullptr);
+  EXPECT_NE(BitmapData::tryTransparent(3, 1), nullptr);
 }
 
 }  // namespace

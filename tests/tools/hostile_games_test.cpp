@@ -1,0 +1,34 @@
+#include <string>
+
+#include "support/temp_folder.h"
+#include "tools/outcomes.h"
+
+namespace varnel {
+namespace {
+
+using testing::MatchesRegex;
+
+/// Whatever the scripts of a game ask for, the game goes on within this.
+constexpr long long kMostMemory = 1400LL << 20;
+
+TEST(HugeSheet, CutsOfItPastTheBudgetAreRefusedOneByOneAndTheGameGoesOn) {
+  const TempFolder storage;
+  // Twelve animations of one 8192 x 8192 sheet, each frame as large as the sheet: 256 MiB apiece. The sheet and three
+  // frames take the whole budget.
+  Process game({VARNEL_PROGRAMS "/varnel-drive", "--game",
+                VARNEL_FIXTURES "/hostile/game-animation-cuts-of-one-huge-sheet", "--storage", storage.path()},
+               "frames 600\nvar done\n");
+  const long long peak = game.peakMemoryWithChild();
+  EXPECT_EQ(game.status(), 0);
+  EXPECT_EQ(game.output(), "done=1\n");
+  EXPECT_THAT(game.errors(),
+              MatchesRegex("(error: script/MainSLG\\.vf:1: Animation\\.add\\(-,a([2-9]|10|11),p,1,1,5,0,0\\): "
+                           "its frames would take the pictures and packs that the game holds at once "
+                           "past 1 GiB\n){9,10}"));
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(peak, kMostMemory);
+#endif
+}
+
+}  // namespace
+}  // namespace varnel
