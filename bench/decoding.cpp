@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <zip.h>
 
 #include "platform/decoding/picture_decoder.h"
 #include "platform/decoding/sound_decoder.h"
@@ -17,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Pictures of every kind the game takes, and the bundled game's sounds, as a game holds them.
+/// What the bundled game decodes, its packs' pictures and its sounds, and pictures of every other kind that a game may
+/// hold, as a game holds them.
 struct Files {
   Files() {
     for (const char* folder : {"pictures", "gif"}) {
@@ -27,7 +31,24 @@ struct Files {
       }
     }
     const fs::path game = fs::path(VARNEL_PROGRAMS).parent_path() / "campaign";
+    for (const char* pack : {"img", "item", "stage"}) add(pictures, game / "images" / fmt::format("{}.zip", pack));
+    add(sounds, game / "images" / "sound.zip");
     for (const auto& entry : fs::directory_iterator(game / "music")) sounds.push_back(readFile(entry.path()));
+  }
+
+  /// Each entry of the pack.
+  static void add(std::vector<std::string>& files, const fs::path& pack) {
+    zip_t* archive = zip_open(pack.c_str(), ZIP_RDONLY, nullptr);
+    for (zip_int64_t index = 0; archive && index < zip_get_num_entries(archive, 0); ++index) {
+      zip_stat_t entry;
+      zip_stat_index(archive, index, 0, &entry);
+      std::string bytes(entry.size, '\0');
+      zip_file_t* file = zip_fopen_index(archive, index, 0);
+      zip_fread(file, bytes.data(), bytes.size());
+      zip_fclose(file);
+      files.push_back(std::move(bytes));
+    }
+    if (archive) zip_discard(archive);
   }
 
   std::vector<std::string> pictures;

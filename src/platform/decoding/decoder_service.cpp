@@ -102,7 +102,7 @@ class Service {
       const Message request = channel_.receive();
       wire::Fields fields(request.body);
       try {
-        channel_.send(answer(request.kind, fields));
+        answer(request.kind, fields);
       } catch (const DataError& error) {
         channel_.send(failed(error.what()));
       } catch (const std::bad_alloc&) {
@@ -112,35 +112,36 @@ class Service {
   }
 
  private:
-  Message answer(Kind kind, wire::Fields& fields) {
+  /// Does what is asked, and answers.
+  void answer(Kind kind, wire::Fields& fields) {
     switch (kind) {
       case Kind::DecodePicture: {
         const RemoteBytes file(channel_, 0, fields.next<std::uint64_t>());
         RemoteRows rows(channel_);
         decodePictureRows(file, rows);
-        return Message{Kind::Done};
+        return channel_.send(Message{Kind::Done});
       }
       case Kind::OpenSound: {
         const auto number = fields.next<std::uint32_t>();
         auto sound = std::make_unique<OpenSound>(channel_, number, fields.next<std::uint64_t>());
-        Message opened = Message{Kind::Opened}.add(sound->decoder.channels()).add(sound->decoder.sampleRate());
+        const Message opened = Message{Kind::Opened}.add(sound->decoder.channels()).add(sound->decoder.sampleRate());
         sounds_.insert_or_assign(number, std::move(sound));
-        return opened;
+        return channel_.send(opened);
       }
       case Kind::SeekSound: {
         SoundDecoder& sound = find(fields.next<std::uint32_t>());
         sound.seek(fields.next<int>());
-        return Message{Kind::Done};
+        return channel_.send(Message{Kind::Done});
       }
       case Kind::ReadSound: {
         SoundDecoder& sound = find(fields.next<std::uint32_t>());
         samples_.resize(static_cast<std::size_t>(std::min(fields.next<std::uint32_t>(), kMostFrames)) *
                         sound.channels());
         const std::size_t frames = sound.read(samples_);
-        return Message{Kind::Samples}.addBytes(
-            {reinterpret_cast<const char*>(samples_.data()), frames * sound.channels() * sizeof(float)});
+        return channel_.send(
+            Kind::Samples, {reinterpret_cast<const char*>(samples_.data()), frames * sound.channels() * sizeof(float)});
       }
-      case Kind::CloseSound: sounds_.erase(fields.next<std::uint32_t>()); return Message{Kind::Done};
+      case Kind::CloseSound: sounds_.erase(fields.next<std::uint32_t>()); return channel_.send(Message{Kind::Done});
       default: throw wire::WireError{wire::WireError::Reason::Garbled};
     }
   }

@@ -15,18 +15,17 @@ constexpr std::size_t kEnoughToSend = 1 << 16;
 
 }  // namespace
 
-void Channel::send(const Message& message) {
-  if (message.body.size() > kLargestBody) throw WireError{WireError::Reason::Garbled};
-  const auto length = static_cast<std::uint32_t>(message.body.size());
+void Channel::send(Kind kind, std::string_view body) {
+  if (body.size() > kLargestBody) throw WireError{WireError::Reason::Garbled};
+  const auto length = static_cast<std::uint32_t>(body.size());
   outgoing_.append(reinterpret_cast<const char*>(&length), sizeof length);
-  outgoing_.push_back(static_cast<char>(message.kind));
+  outgoing_.push_back(static_cast<char>(kind));
   // A large body goes straight from where it is, behind what waits.
-  if (message.body.size() >= kEnoughToSend) {
-    sendAll(outgoing_);
-    outgoing_.clear();
-    return sendAll(message.body);
+  if (body.size() >= kEnoughToSend) {
+    flush();
+    return sendAll(body);
   }
-  outgoing_.append(message.body);
+  outgoing_.append(body);
   if (outgoing_.size() >= kEnoughToSend) flush();
 }
 
@@ -48,11 +47,7 @@ void Channel::flush() {
   outgoing_.clear();
 }
 
-void Channel::fill(std::optional<Clock::time_point> deadline, std::size_t wanted) {
-  if (read_ > 0) {
-    incoming_.erase(0, read_);
-    read_ = 0;
-  }
+std::size_t Channel::receiveSome(std::span<char> into, std::optional<Clock::time_point> deadline) {
   for (;;) {
     if (deadline) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
@@ -62,26 +57,37 @@ void Channel::fill(std::optional<Clock::time_point> deadline, std::size_t wanted
       if (polled < 0 && errno == EINTR) continue;
       if (polled == 0) throw WireError{WireError::Reason::Late};
     }
-    // Straight into the buffer, as much as the message still wants, or as much as comes.
-    const std::size_t had = incoming_.size();
-    incoming_.resize(had + std::max(wanted - std::min(wanted, had), kEnoughToSend));
-    const ssize_t count = recv(socket_, incoming_.data() + had, incoming_.size() - had, 0);
-    incoming_.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    const ssize_t count = recv(socket_, into.data(), into.size(), 0);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) throw WireError{WireError::Reason::Ended};
-    return;
+    return static_cast<std::size_t>(count);
   }
 }
 
+void Channel::refill(std::optional<Clock::time_point> deadline) {
+  if (incoming_.empty()) incoming_.resize(kEnoughToSend);
+  std::copy(incoming_.begin() + static_cast<std::ptrdiff_t>(taken_),
+            incoming_.begin() + static_cast<std::ptrdiff_t>(received_), incoming_.begin());
+  received_ -= taken_;
+  taken_ = 0;
+  received_ += receiveSome(std::span(incoming_).subspan(received_), deadline);
+}
+
+// A large body is read straight into the message, past the buffer.
 Message Channel::receive(std::optional<Clock::time_point> deadline) {
   flush();
-  while (incoming_.size() - read_ < kHeaderSize) fill(deadline, kHeaderSize);
+  while (received_ - taken_ < kHeaderSize) refill(deadline);
   std::uint32_t length = 0;
-  std::memcpy(&length, incoming_.data() + read_, sizeof length);
+  std::memcpy(&length, &incoming_[taken_], sizeof length);
   if (length > kLargestBody) throw WireError{WireError::Reason::Garbled};
-  while (incoming_.size() - read_ < kHeaderSize + length) fill(deadline, kHeaderSize + length);
-  Message message{static_cast<Kind>(incoming_[read_ + sizeof length]), incoming_.substr(read_ + kHeaderSize, length)};
-  read_ += kHeaderSize + length;
+  Message message{static_cast<Kind>(incoming_[taken_ + sizeof length]), std::string(length, '\0')};
+  taken_ += kHeaderSize;
+  const std::size_t buffered = std::min<std::size_t>(length, received_ - taken_);
+  std::memcpy(message.body.data(), &incoming_[taken_], buffered);
+  taken_ += buffered;
+  for (std::size_t got = buffered; got < length;) {
+    got += receiveSome(std::span(message.body.data() + got, length - got), deadline);
+  }
   return message;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace varnel::wire {
 
@@ -92,7 +93,9 @@ class Channel {
 
   explicit Channel(int socket) : socket_(socket) {}
 
-  void send(const Message& message);
+  void send(const Message& message) { send(message.kind, message.body); }
+  /// A message of that kind whose body is those bytes, whichever holds them.
+  void send(Kind kind, std::string_view body);
   /// Sends what waits. Throws `WireError`.
   void flush();
   /// The next message, after sending what waits. Throws `WireError` when the other side has gone, or, with a
@@ -100,14 +103,18 @@ class Channel {
   Message receive(std::optional<Clock::time_point> deadline = std::nullopt);
 
  private:
-  /// Reads more into the buffer, which holds `wanted` bytes once it has all that it waits for. Throws `WireError`.
-  void fill(std::optional<Clock::time_point> deadline, std::size_t wanted);
+  /// Reads as much as comes at once, after waiting for it. Throws `WireError`.
+  std::size_t receiveSome(std::span<char> into, std::optional<Clock::time_point> deadline);
+  /// Reads more into the buffer. Throws `WireError`.
+  void refill(std::optional<Clock::time_point> deadline);
   void sendAll(std::string_view bytes);
 
   int socket_;
   std::string outgoing_;
-  std::string incoming_;
-  std::size_t read_ = 0;
+  /// What has come and not been taken lies from `taken_` to `received_`.
+  std::vector<char> incoming_;
+  std::size_t taken_ = 0;
+  std::size_t received_ = 0;
 };
 
 }  // namespace varnel::wire
