@@ -34,11 +34,6 @@ pid_t runningChild() {
   return decoders().child().value();
 }
 
-std::string procFile(pid_t process, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(process) + "/" + name);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
 /// Ends the child a moment after this is made, as an outside fault would.
 class LateKill {
  public:
@@ -55,7 +50,13 @@ class LateKill {
   std::thread thread_;
 };
 
+// Under the address sanitizer the child is not locked: its runtime needs the address space and files.
 #if !defined(__SANITIZE_ADDRESS__)
+std::string procFile(pid_t process, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/" + name);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 TEST(DecoderProcess, TheChildIsLockedWhileItDecodes) {
   const pid_t child = runningChild();
   EXPECT_THAT(procFile(child, "status"), HasSubstr("Seccomp:\t2\n"));
