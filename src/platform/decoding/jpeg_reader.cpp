@@ -127,11 +127,13 @@ bool decodeRows(Decoder& decoder, RowSink& sink, std::vector<JOCTET>& row, std::
 
   const bool ink = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = ink ? JCS_CMYK : JCS_EXT_ARGB;
-  begin(sink, info.image_width, info.image_height);
+  if (!PictureLimits::allow(info.image_width, info.image_height)) throw absurdlyLarge();
+  // The library takes its own memory first, and a picture that it cannot hold costs the game nothing.
   jpeg_start_decompress(&info);
   if (info.output_width != info.image_width || info.output_height != info.image_height) {
     fail(reinterpret_cast<j_common_ptr>(&info), Failure::Damaged);
   }
+  begin(sink, info.output_width, info.output_height);
   row.resize(static_cast<std::size_t>(info.output_width) * info.output_components);
   argb.resize(static_cast<std::size_t>(info.output_width) * kPixelSize);
   while (info.output_scanline < info.output_height) {

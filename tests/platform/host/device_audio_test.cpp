@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -8,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include "platform/host/device_audio.h"
 #include "platform/io/data_error.h"
+#include "platform/io/decoder_process.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
 
@@ -69,6 +72,50 @@ TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice
       EXPECT_TRUE(sound.finished()) << channels << ' ' << rate;
     }
   }
+}
+
+TEST(StreamedSound, ALoopedTrackGoesOnFromItsStartWithNoGap) {
+  SDL_AudioSpec device{};
+  device.freq = 8000;
+  device.format = AUDIO_F32SYS;
+  device.channels = 1;
+  const std::string tenthOfASecond = encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 8000, 800);
+  for (const int startMs : {0, 50}) {
+    int passes = 0;
+    StreamedSound sound("a", soundOf("a", tenthOfASecond), device, startMs, [&] { return ++passes < 3; });
+    while (!sound.decoded()) sound.put(sound.decode());
+    std::vector<float> samples(8000);
+    std::size_t taken = 0;
+    while (const std::size_t more = sound.take(std::span(samples).subspan(taken))) taken += more;
+    // The first pass from the start position, then two more from there, one after the other; silence only after.
+    const std::size_t heard = (800 - startMs * 8) * 3;
+    ASSERT_GE(taken, heard) << startMs;
+    EXPECT_EQ(std::ranges::count_if(std::span(samples).first(heard), [](float sample) { return sample > 0.25F; }),
+              heard)
+        << startMs;
+    EXPECT_EQ(std::ranges::count_if(std::span(samples).subspan(heard, taken - heard),
+                                    [](float sample) { return sample > 0.25F; }),
+              0)
+        << startMs;
+  }
+}
+
+TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<std::string> lines;
+  const Log log([&](std::string_view line) { lines.emplace_back(line); });
+  DeviceAudio audio(log);
+  audio.playMusic(soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; });
+  ASSERT_TRUE(audio.playing());
+  kill(dynamic_cast<DecoderProcess&>(Decoders::ofProcess()).child().value(), SIGKILL);
+  const Clock::time_point start = Clock::now();
+  while (audio.playing() && Clock::now() - start < std::chrono::seconds(5)) {
+    audio.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(audio.playing());
+  EXPECT_THAT(lines, testing::ElementsAre(testing::MatchesRegex(
+                         "error: long\\.ogg: its decoder (was ended by SIGKILL \\(Killed\\)|has ended); it stops")));
 }
 
 TEST(DeviceAudio, WithOrWithoutADeviceWhatIsNoSoundIsRefused) {

@@ -13,13 +13,16 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sndfile.h>
 
 #include "platform/decoding/process_lock.h"
+#include "platform/decoding/sound_decoder.h"
 #include "platform/io/decoder_process.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
 #include "support/data_failure.h"
 #include "support/sample_files.h"
+#include "support/sound_files.h"
 
 namespace varnel {
 namespace {
@@ -85,6 +88,34 @@ TEST(DecoderProcess, ALockedProcessCanOpenNothingAndStartNothing) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1 opened, 2 made a socket, 4 ran a program, 8 forked";
 }
 #endif
+
+/// Every sample of a sound, decoded by `read` in blocks of `frames`.
+template <class Read>
+std::vector<float> everySample(Read read, int channels, std::size_t frames) {
+  std::vector<float> all;
+  std::vector<float> block(frames * channels);
+  while (const std::size_t got = read(block)) all.insert(all.end(), block.begin(), block.begin() + got * channels);
+  return all;
+}
+
+TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
+  for (const std::string& bytes :
+       {fixture("hostile/valid-ogg-5.1-channels.ogg"), fixture("hostile/valid-wav-5.1-channels.wav"),
+        encodedSound(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 44100, 44100),
+        encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_24, 3, 22050, 30000)}) {
+    const auto file = std::make_shared<const HeldBytes>(bytes);
+    SoundFile child(file);
+    SoundDecoder here(*file);
+    ASSERT_EQ(child.channels(), here.channels());
+    EXPECT_EQ(child.sampleRate(), here.sampleRate());
+    const std::vector<float> fromChild =
+        everySample([&](std::span<float> block) { return child.read(block); }, child.channels(), 4096);
+    const std::vector<float> fromHere =
+        everySample([&](std::span<float> block) { return here.read(block); }, here.channels(), 1000);
+    EXPECT_GT(fromChild.size(), 0);
+    EXPECT_TRUE(fromChild == fromHere) << bytes.substr(0, 4);
+  }
+}
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
   const pid_t first = runningChild();
