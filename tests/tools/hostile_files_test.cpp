@@ -36,8 +36,8 @@ constexpr std::array<Way, 4> kWays{{
 constexpr long long kMostMemory = 600LL << 20;
 /// Nor this, whatever a game's scripts do with its files.
 constexpr long long kMostMemoryOfAGame = 1400LL << 20;
-/// A picture's decoder has ten seconds; the rest is the game's.
-constexpr auto kLongestLoad = std::chrono::seconds(11);
+/// The longest that a load may keep the game waiting.
+constexpr auto kLongestLoad = std::chrono::seconds(10);
 
 /// The files, or the game folders.
 std::vector<fs::path> hostile(bool folders) {

@@ -10,8 +10,6 @@
 namespace varnel {
 namespace {
 
-constexpr std::int64_t kLongestSide = 32'000;
-
 /// A stretch of one axis that lies in the source and in the target.
 struct Overlap {
   std::int64_t from;
@@ -29,7 +27,7 @@ struct Overlap {
 }  // namespace
 
 bool BitmapData::isSaneSize(std::int64_t width, std::int64_t height) {
-  return width >= 0 && height >= 0 && width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
+  return PictureLimits::allow(width, height);
 }
 
 BitmapData::BitmapData(int width, int height, bool hasAlpha, DecodedBudget::Share share)

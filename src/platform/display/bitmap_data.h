@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/decoding/picture_decoder.h"
 #include "platform/display/decoded_budget.h"
 #include "platform/display/fingerprint.h"
 #include "platform/display/geometry.h"
@@ -24,7 +25,7 @@ using BitmapPtr = std::shared_ptr<BitmapData>;
 /// room for.
 class BitmapData {
  public:
-  static constexpr std::int64_t kMostPixels = 64LL << 20;
+  static constexpr std::int64_t kMostPixels = PictureLimits::kMostPixels;
   /// The memory of the largest bitmap that may be made.
   static constexpr std::uint64_t kLargestBytes = sizeof(std::uint32_t) * kMostPixels;
 

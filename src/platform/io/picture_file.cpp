@@ -3,8 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "platform/decoding/byte_source.h"
 #include "platform/display/decoded_budget.h"
 #include "platform/display/pixel_rows.h"
@@ -60,10 +58,7 @@ class RawTarget final : public RowSink {
 BitmapPtr newDecodedBitmap(std::int64_t width, std::int64_t height) {
   if (!BitmapData::isSaneSize(width, height)) throw DataError("the picture is absurdly large");
   BitmapPtr bitmap = BitmapData::decoded(static_cast<int>(width), static_cast<int>(height));
-  if (!bitmap) {
-    throw DataError(fmt::format("it would take the pictures and packs that the game holds at once past {} GiB",
-                                DecodedBudget::kLimit >> 30));
-  }
+  if (!bitmap) throw DataError(DecodedBudget::refusal("it"));
   return bitmap;
 }
 

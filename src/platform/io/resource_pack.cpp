@@ -60,9 +60,7 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Sh
     throw DataError(fmt::format("its entry {} inflates to more than {} MiB", entry.name, kLargestEntry >> 20));
   }
   if (!share.grow(entry.size)) {
-    throw DataError(
-        fmt::format("its entry {} would take the pictures and packs that the game holds at once past {} GiB",
-                    entry.name, DecodedBudget::kLimit >> 30));
+    throw DataError(DecodedBudget::refusal(fmt::format("its entry {}", entry.name)));
   }
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
   if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));

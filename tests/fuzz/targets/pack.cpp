@@ -75,6 +75,12 @@ std::vector<std::string> seeds() {
           fixture("hostile/gif-4gb.gif"),
           fixture("hostile/jpeg-32000x2097-cmyk-176bytes.jpg"),
           fixture("hostile/png-32000x2049-1bit-8kb.png"),
+          fixture("pictures/rgba8-interlaced.png"),
+          fixture("pictures/palette-trns.png"),
+          fixture("pictures/gray4-trns.png"),
+          fixture("pictures/jpeg-progressive.jpg"),
+          fixture("pictures/jpeg-cmyk.jpg"),
+          fixture("hostile/valid-ogg-5.1-channels.ogg"),
           fixture("hostile/zipbomb-bzip2-512mib-512bytes.zip"),
           encodedSound(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 8000, 800),
           encodedSound(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 1, 8000, 800)};
@@ -82,7 +88,7 @@ std::vector<std::string> seeds() {
 
 // An entry is guarded by a checksum, so the input is also tried as the content of one.
 void tryInput(std::string_view input) {
-  useExport({"entry", std::string(input)});
+  useExport(ResourcePackRoot::Export("entry", std::string(input), {}));
   mayBeRefused([&] {
     const ResourcePackRoot pack(input);
     for (const char* name : {"a", "b", "c.wav", ""}) mayBeRefused([&] { useExport(pack.getClassByName(name)); });
