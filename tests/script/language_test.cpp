@@ -12,10 +12,32 @@ namespace {
 TEST(Statements, AreSplitAtSemicolonsAndTrimmed) {
   expectTrails({
       {";; \t\r\n　Call.log(a)　;\n;Call.log(b)", "ab"},
-      {"Call.log(a)\nCall.log(b);Call.log(c)", "ac"},
       {"Call.log( a );", " a "},
       {"Var.set(op,Call.log);@op(a);", "a"},
   });
+}
+
+TEST(Statements, WithTextAfterTheirClosingBracketAreReportedAndRunAsBefore) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Call.log(a)\nCall.log(b);Call.log(c)", "ac",
+                "script/MainSLG.vf:1: Call.log(a) Call.log(b): \"Call.log(b)\" after its closing bracket is not read; "
+                "a \";\" may be missing"},
+           {"Var.set(a,0) Var.set(b,1);Call.log(@a@b);", "0null", "Var.set(a,0) Var.set(b,1): \"Var.set(b,1)\""},
+           {"Call.log(x) y;", "x", "Call.log(x) y: \"y\" after"},
+           {"Wait.time(1,2) z;Call.log(w);", "w", "too many arguments: it takes 1 argument, and has 2"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    game.frames(5);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith(line));
+  }
+  expectTrails({{"Call.log(a) ;Call.log(b);", "ab"}, {"Call.log(c)\r\n\t;", "c"}});
 }
 
 TEST(Comments, BlocksGoBeforeLines) {

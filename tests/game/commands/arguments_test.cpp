@@ -23,7 +23,7 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
            Case{"HalvekTalk.set(1,0,Water, blades, and salt)",
                 "too many arguments: it takes 3 or 4 arguments, and has 5"},
            Case{"HalvekTalk.set(1,0,Water, blades and salt)", "the delay is no number, so a comma has cut the text"},
-           Case{"HalvekMember.add()", "too few arguments: it takes 1 or 2 arguments, and has 0"},
+           Case{"HalvekWindow.addItem()", "too few arguments: it takes 2 arguments, and has none"},
            Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1"},
            Case{"Layer.drawRect(-,0,0,800,480,0)", "too few arguments: it takes 7 arguments, and has 6"},
            Case{"Text.label(-,a,b,1,2,3,#fff,1,2)", "too many arguments: it takes 7 or 8 arguments, and has 9"},
@@ -134,9 +134,9 @@ TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
            {"HalvekSave.keep(save);",
             "HalvekSave.keep(save): too few arguments: it takes 2 arguments, and has 1; it takes save or read, and "
             "then 1; the script is halted"},
-           {"Url.get();",
-            "Url.get(): too few arguments: it takes at least 1 argument, and has 0; the request failed: only http and "
-            "https addresses are requested; the script is halted"},
+           {"Url.get() Var.set(a,1);",
+            "Url.get(): \"Var.set(a,1)\" after its closing bracket is not read; a \";\" may be missing; the request "
+            "failed: only http and https addresses are requested; the script is halted"},
        }) {
     SCOPED_TRACE(line);
     StoryGame game(script);
