@@ -121,11 +121,57 @@ TEST(IfBlocks, AreFoundBySubstringsAndResolvedInOneStep) {
       {"if(1==1);Var.set(n,1);if(@n==1);if(1==2);else;Call.log(a);endif;endif;else;Call.log(b);endif;", "a"},
       {"if(1==1);Var.set(n,1);elseif(@n==1);Call.log(a);endif;Call.log(b);", "b"},
       {"if(1==2);Call.log(a);Call.log(elsewhere);Call.log(b);endif;", "b"},
-      {"if(1==2);Var.set(gift,1);endif;Call.log(a);endif;Call.log(b);", "b"},
       {"if(1==2);if(1==1);Var.set(friend,gift);endif;else;Call.log(a);endif;", "a"},
-      {"HalvekTalk.set(cliff);Call.log(a);endif;Call.log(b);", "b"},
       {"Call.log(if);Call.log(function);", "iffunction"},
   });
+}
+
+TEST(IfBlocks, AStatementThatHoldsTheLettersIfIsNamedOnceForTheEndifItTakes) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"HalvekTalk.set(cliff);Call.log(a);endif;Call.log(b);", "b",
+                "1: HalvekTalk.set(cliff): it holds the letters \"if\", so it runs as the start of a block"},
+           {"if(1==2);Var.set(gift,1);endif;Call.log(a);endif;Call.log(b);", "b",
+            "1: Var.set(gift,1): it holds the letters \"if\", so the block of line 1 takes it for the start of a block "
+            "of its own, which takes an endif meant for another"},
+           {"Var.set(n,1);\nif(@n==1);\nHalvekTalk.set(1,0,Take this gift.);\nCall.log(a);\nendif;\nCall.log(b);", "b",
+            "3: HalvekTalk.set(1,0,Take this gift.): it holds the letters \"if\", so the block of line 2 takes it for "
+            "the start of a block of its own, which takes an endif meant for another; the block then takes in the rest "
+            "of the file"},
+           {"Var.set(n,1);\nif(@n==1);\nVar.set(gift,1);\nCall.log(a);\nendif;\nCall.log(b);\nendif;Call.log(c);", "a",
+            "3: Var.set(gift,1): it holds the letters"},
+           {"endif;Call.log(a);if(1==1);Call.log(b);endif;Call.log(c);", "",
+            "1: endif: no block is open here, so it opens one of its own, which has no endif and takes in the rest of "
+            "the file"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:", line));
+  }
+}
+
+TEST(IfBlocks, WithAPartThatComparesNothingDoNotHoldAndAreReported) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Var.set(n,0);if(@n=0);Call.log(a);else;Call.log(b);endif;", "b",
+                "if(@n=0): \"0=0\" compares nothing, so it does not hold"},
+           {"if(1==2);elseif(1=1&&2==2);Call.log(a);endif;Call.log(b);", "b", "elseif(1=1&&2==2): \"1=1\""},
+           {"function f();if(1>0&&ready);Call.log(a);endif;endfunction;Call.f();Call.f();", "", "\"ready\" compares"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:1: ", line));
+  }
 }
 
 TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
@@ -136,7 +182,6 @@ TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
   };
   for (const auto& [statements, opening, trail] : {
            Case{"if(1==2);Call.log(a);Call.log(b);", "if(1==2)", ""},
-           {"HalvekTalk.set(1,0,a cliff);Call.log(a);", "HalvekTalk.set(1,0,a cliff)", ""},
            {"function f();if(1==1);Call.log(a);endfunction;Call.f();Call.f();", "if(1==1)", "aa"},
        }) {
     TrailGame game(statements);
