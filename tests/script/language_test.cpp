@@ -192,13 +192,34 @@ TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
 
 TEST(Functions, RunInFrontOfWhatIsPending) {
   expectTrails({
-      {"Call.f();function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab"},
+      {"function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab"},
       {"function g();Call.log(b);endfunction;function f();Call.log(a);Call.g();Call.log(c);endfunction;Call.f();",
        "abc"},
       {"function f();Call.log(a);endfunction;function  f ();Call.log(b);endfunction;Call.f();", "b"},
       {"function f(n);if(@n==1);Call.log(a);Call.f(2);else;Call.log(b);endif;endfunction;Call.f(1);", "ab"},
       {"function f();Exit.run();Call.log(a);endfunction;Call.f();Call.log(b);", ""},
   });
+}
+
+TEST(Functions, ThatAreNotDefinedAreReportedAndDoNothing) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Call.f();function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab",
+                "Call.f(): it calls f, which no script defines"},
+           {"function g();Call.log(a);endfunction;Call.g ();Call.log(b);", "b",
+            "Call.g (): it calls \"g \" (its blanks are part of its name), which no script defines"},
+           {"function f();Call.missing(1);endfunction;Call.f();Call.f();Call.log(c);", "c",
+            "Call.missing(1): it calls"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:1: ", line));
+  }
 }
 
 TEST(Functions, RewriteTheFirstUseOfEachParameter) {

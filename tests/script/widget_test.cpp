@@ -25,10 +25,14 @@ TEST(Button, RunsTheFunctionsBoundToEachEventInOrder) {
   EXPECT_EQ(game.trail(), "oduvx");
 }
 
-TEST(Button, AnUndefinedFunctionJustResumes) {
-  PictureGame game(logger("f") + "Button.add(-,b,go,0,0,red,,);Button.mouseup(b, f);Wait.ctrl();Call.log(a);");
+TEST(Button, AnUndefinedFunctionJustResumesAndIsReportedOnceAsAFaultOfItsBinding) {
+  PictureGame game(logger("f") + "Button.add(-,b,go,0,0,red,,);\nButton.mouseup(b, f);Wait.ctrl();Call.log(a);");
+  game.tapText("go");
   game.tapText("go");
   EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              oneErrorWith("script/MainSLG.vf:2: Button.mouseup(b, f): the event calls \" f\" (its blanks are part of "
+                           "its name), which no script defines"));
 }
 
 TEST(Button, MayBeClearedAwayByItsOwnFunction) {

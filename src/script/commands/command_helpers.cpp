@@ -59,13 +59,12 @@ std::string addressAt(const Statement& statement, std::size_t position) {
   return statement.argument(position) + "://" + statement.argument(position + 1);
 }
 
-void callByName(VScript& script, const std::string& function) {
-  ScriptFunction::call(script, "Call." + function + "();");
-}
-
 Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement) {
-  if (object)
-    object->addEventListener(type, [&script, function = statement.argument(1)] { callByName(script, function); });
+  if (object) {
+    object->addEventListener(type, [&script, function = statement.argument(1), binding = Statement(statement)] {
+      ScriptFunction::callBound(script, function, binding);
+    });
+  }
   return Flow::Continue;
 }
 

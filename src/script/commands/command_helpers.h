@@ -58,8 +58,6 @@ Point pointAt(const Statement& statement, std::size_t position);
 /// The scheme at `position` and the rest after it, since a script cannot hold "//".
 std::string addressAt(const Statement& statement, std::size_t position);
 
-/// Runs the script's function of that name, without arguments.
-void callByName(VScript& script, const std::string& function);
 /// Makes an event of the object, if there is one, run the function in the statement's second argument.
 Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement);
 

@@ -36,7 +36,9 @@ TEST(FieldBlock, TakesItsSectionsInAnyOrderAndSubstitutesOnlyTheInitialization) 
   EXPECT_EQ(game.var("stray"), "null");
   EXPECT_TRUE(game.state().storyCtrl);
   EXPECT_THAT(game.takeErrors(),
-              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0")));
+              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0"),
+                          HasSubstr("Call.old(): it calls old, which is no longer defined: a field map or a battle "
+                                    "drops the functions defined before it")));
 }
 
 // A scene of thousands of walkers must not hold thousands of copies of their frames.
