@@ -6,6 +6,7 @@
 #include "game/battle/flow/v_halvek_smap_method.h"
 #include "game/battle/rules/weather.h"
 #include "support/battle_game.h"
+#include "support/test_tables.h"
 
 namespace varnel {
 namespace {
@@ -40,6 +41,24 @@ TEST(BattleSetUp, AUnitOutsideTheGridIsReportedAndPlacedAllTheSame) {
     EXPECT_THAT(game.takeErrors(),
                 ElementsAre(AllOf(HasSubstr(unit), HasSubstr("lies outside the map, which is 16 by 10 tiles"))));
   }
+}
+
+TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheStatementOnce) {
+  GameFiles files = testTables();
+  std::string& officers = files["initialization/chara.wdr"];
+  const std::size_t far = officers.find("<peo22>");
+  officers.replace(officers.find("<S>0</S>", far), 8, "<S>99</S>");
+  officers.replace(officers.find("<Face>0</Face>", far), 14, "<Face>7</Face>");
+  BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
+  ASSERT_TRUE(game.awaitRound(1));
+  game.run("HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);");
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(testing::EndsWith(kFarFoe.substr(0, kFarFoe.size() - 1) +
+                                            ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
+                                            "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
+                                            "nor in images/spc.vimg, whose pictures are 0 to 0"),
+                          testing::EndsWith("HalvekWindow.singled(1,22): officer peo22's face Face=7 is not in "
+                                            "images/face.vimg, whose pictures are 0 to 0")));
 }
 
 TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
