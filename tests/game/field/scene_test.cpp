@@ -60,6 +60,15 @@ TEST(FieldBlock, WithoutItsEndIsReported) {
   }
 }
 
+TEST(FieldMap, AFileThatHoldsLessThanItsPictureIsRefusedWithItsSizes) {
+  FieldGame game(fieldScene(kHero) + kDone, {{{"maps/field", mapFile(800, 480, openGrid(34, 21), 0.5)}}});
+  game.frames(5);
+  EXPECT_FALSE(game.done());
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(EndsWith("addMap(maps,field): maps/field cannot be loaded: its 800 x 480 picture takes "
+                                   "1536000 bytes, and only 768000 follow its grid; the script is halted")));
+}
+
 TEST(FieldMap, IsReadAgainUnlessTheSceneAsksToKeepIt) {
   FieldGame game(fieldScene(kHero));
   game.run("Layer.clear(-);" + kDecodedScene + kDone);

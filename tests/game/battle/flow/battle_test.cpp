@@ -61,7 +61,7 @@ TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheState
                                             "images/face.vimg, whose pictures are 0 to 0")));
 }
 
-TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
+TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPlayedAllTheSame) {
   struct Case {
     std::string map;
     std::string error;  // none: it is a battle map
@@ -74,10 +74,14 @@ TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
            {"short",
             "addMap(maps,short): maps/short is no battle map: its 19 x 12 cells are not the 20 x 12 tiles of its 960 "
             "x 576 picture"},
+           {"double",
+            "addMap(maps,double): maps/double: 2211840 bytes follow its 960 x 576 picture, which takes 2211840; they "
+            "are not read, and the picture may show garbled"},
        }) {
-    BattleGame game(
-        BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
-        {{{"maps/large", mapFile(960, 576, openGrid(20, 12))}, {"maps/short", mapFile(960, 576, openGrid(19, 12))}}});
+    BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
+                    {{{"maps/large", mapFile(960, 576, openGrid(20, 12))},
+                      {"maps/short", mapFile(960, 576, openGrid(19, 12))},
+                      {"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
     EXPECT_TRUE(game.awaitRound(1)) << map;
     if (error.empty()) {
       EXPECT_THAT(game.takeErrors(), ElementsAre()) << map;
