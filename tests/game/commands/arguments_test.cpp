@@ -29,9 +29,17 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
            Case{"Text.label(-,a,b,1,2,3,#fff,1,2)", "too many arguments: it takes 7 or 8 arguments, and has 9"},
            Case{"Img.add(-,a)", "too few arguments: it takes 5 to 9 arguments, and has 2"},
            Case{"Load.img(a)", "too few arguments: it takes 2 arguments, and has 1; no path is given"},
+           Case{"Layer.drawRoundRect(L,0,0,100)", "too few arguments: it takes 5 to 9 arguments, and has 4"},
+           // A transition's mode decides its count.
+           Case{"Layer.transition(L,fly,200)", "too few arguments: it takes 4 arguments, and has 3"},
+           Case{"Layer.transition(L,fadeIn,0.25,9)", "too many arguments: it takes 3 arguments, and has 4"},
+           Case{"Img.transition(i,fadeOut,0.5,0)", "too many arguments: it takes 3 arguments, and has 4"},
        }) {
     SCOPED_TRACE(statement);
-    StoryGame game(fmt::format("function again();\n{};\nendfunction;\nCall.again();Call.again();", statement));
+    StoryGame game(
+        fmt::format("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function again();\n{};\nendfunction;\n"
+                    "Call.again();Call.again();",
+                    statement));
     EXPECT_THAT(game.takeErrors(),
                 ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), HasSubstr(fault))));
   }
@@ -48,9 +56,21 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekMember.addEquipment(1,2)",
            "HalvekTalk.select(甲,乙,丙,丁)",
            "Radio.add(-,r,0,[a,1,2,p,u,o,pk],[b,1,30,p,u,o,pk])",
+           // The corners may be left off, and empty parentheses give one empty argument.
+           "Layer.drawRoundRect(L,0,0,100,50)",
+           "Layer.drawRoundRectLine(L,0,0,100,50,10,10,0xFF0000,2)",
+           "HalvekWindow.title()",
+           "Wait.time()",
+           "HalvekMember.clear()",
+           "Layer.transition(L,fadeIn,0.5)",
+           "Layer.transition(L,fadeTo,0.5,0.2)",
+           "Layer.transition(L,fly,200,2)",
+           "Img.transition(i,fadeOut,0.5)",
+           "Call.log(done)",
        }) {
     SCOPED_TRACE(statement);
-    StoryGame game(std::string(statement) + ";");
+    StoryGame game("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function log();endfunction;" + std::string(statement) + ";");
+    game.frames(10);
     EXPECT_THAT(game.takeErrors(), IsEmpty());
   }
 }
@@ -107,6 +127,8 @@ TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
   BattleGame game(BattleScript{.units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8);"
                                         "HalvekSCharacter.addFriend(4,1,1,5,5,0);SetWeather(0,0,100);MaxRound(20);"});
   EXPECT_TRUE(game.awaitRound(1));
+  game.run("HalvekSMapChange.setWeather(0,100);HalvekSMapChange.setWeather();HalvekSMapChange.setWeather(40);");
+  EXPECT_THAT(game.battle()->weather, ElementsAre(40, 0, 0, 0, 0));
   game.run("HalvekSound.playMusic(a.wav);HalvekSound.hum(1,2,3);");
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
 }
