@@ -71,6 +71,16 @@ TEST(Radio, SetValueResumesInsideTheCommandAndOnceMoreAfterIt) {
   EXPECT_EQ(game.trail(), "fab");
 }
 
+TEST(Radio, AChangeThatCallsAnUndefinedFunctionIsReportedOnceAsAFaultOfItsBinding) {
+  PictureGame game(
+      "Radio.add(-,r,-1,[a,10,10],[b,10,40]);\nRadio.valuechange(r,pick);Radio.setValue(r,a);Radio.setValue(r,b);"
+      "Call.log(a);");
+  EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              oneErrorWith("script/MainSLG.vf:2: Radio.valuechange(r,pick): the event calls pick, which no script "
+                           "defines"));
+}
+
 TEST(Radio, AnOptionWithoutPicturesKeepsThoseBeforeIt) {
   PictureGame game(
       "Radio.add(-,r,-1,[a,0,0,red,green],[b,0,50],[c,0,100,missing,green,green],"
