@@ -166,6 +166,7 @@ TEST(IfBlocks, WithAPartThatComparesNothingDoNotHoldAndAreReported) {
                 "if(@n=0): \"0=0\" compares nothing, so it does not hold"},
            {"if(1==2);elseif(1=1&&2==2);Call.log(a);endif;Call.log(b);", "b", "elseif(1=1&&2==2): \"1=1\""},
            {"function f();if(1>0&&ready);Call.log(a);endif;endfunction;Call.f();Call.f();", "", "\"ready\" compares"},
+           {"if( );Call.log(a);endif;Call.log(b);", "b", "if( ): its condition is empty, so it never holds"},
        }) {
     SCOPED_TRACE(statements);
     TrailGame game(statements);

@@ -68,6 +68,10 @@ Statement trimmed(ScriptLine line) {
 }
 
 void reportPartsWithoutComparison(VScript& script, std::string_view condition, const Statement& source) {
+  if (VString::trim(condition).empty()) {
+    script.skipOnce(source, "its condition is empty, so it never holds");
+    return;
+  }
   for (const std::string& part : VString::split(condition, "&&")) {
     if (comparisonIn(part)) continue;
     script.skipOnce(source, fmt::format("\"{}\" compares nothing, so it does not hold; a comparison is one of ==, !=, "

@@ -227,6 +227,19 @@ TEST(Battle, TheStrategyMenuTakesForFireOnlyWhatIsWritten1) {
   }
 }
 
+TEST(Battle, ATriggerWhoseConditionComparesNothingNeverFiresAndIsReportedOnce) {
+  BattleGame game(BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;",
+                               "HalvekSCharacter.atRound(-,-,@fired=1);"});
+  for (const int round : {1, 2}) {
+    ASSERT_TRUE(game.awaitRound(round));
+    game.order(kHero, "停止");
+  }
+  ASSERT_TRUE(game.awaitRound(3));
+  EXPECT_EQ(game.var("fired"), "null");
+  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekSCharacter.atRound(-,-,@fired=1): \"null=1\" "
+                                                             "compares nothing, so it does not hold"))));
+}
+
 TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {
   EvenBattle game({kHeroAlone + "HalvekSCharacter.addOur(1,3,3,6);" + kFarFoe,
                    "function characterAt_1_3_3();HalvekWindow.addMoney(1);endfunction;",
