@@ -16,15 +16,29 @@ std::string rangeOf(const Arguments& arguments) {
                      arguments.most);
 }
 
+/// How much of the text after a statement its line quotes.
+constexpr std::size_t kQuotedTrail = 60;
+
 }  // namespace
 
 std::optional<std::string> Arguments::fault(const Statement& statement) const {
-  const std::size_t given = statement.argumentCount();
-  if (given < fewest) return fmt::format("too few arguments: it takes {}, and has {}", rangeOf(*this), given);
+  const bool emptyParentheses = statement.argumentText.empty();
+  const std::size_t given = emptyParentheses && fewest == 0 ? 0 : statement.arguments.size();
+  if (given < fewest) {
+    return fmt::format("too few arguments: it takes {}, and has {}", rangeOf(*this),
+                       emptyParentheses ? "none" : std::to_string(given));
+  }
   // A comma in a text is the usual cause, since nothing quotes one.
   if (given > most)
     return fmt::format("too many arguments: it takes {}, and has {}, as every comma starts one", rangeOf(*this), given);
   return std::nullopt;
+}
+
+std::optional<std::string> trailingFault(const Statement& statement) {
+  if (statement.trailing.empty()) return std::nullopt;
+  const std::string_view text = statement.trailing;
+  return fmt::format("\"{}{}\" after its closing bracket is not read; a \";\" may be missing",
+                     text.substr(0, kQuotedTrail), text.size() > kQuotedTrail ? "..." : "");
 }
 
 void reportArguments(VScript& script, const Statement& statement, Arguments arguments) {

@@ -16,7 +16,8 @@ namespace varnel {
 
 class VScript;
 
-/// How many arguments an operation takes. A statement with empty parentheses, or none, gives none.
+/// How many arguments an operation takes. Empty parentheses give one empty argument, which stands for none where an
+/// operation may take none.
 struct Arguments {
   static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
@@ -26,6 +27,9 @@ struct Arguments {
   /// Why the statement's count is wrong, if it is.
   std::optional<std::string> fault(const Statement& statement) const;
 };
+
+/// Why text follows the statement's closing bracket, if it does: nothing reads it.
+std::optional<std::string> trailingFault(const Statement& statement);
 
 /// Writes the line about a statement that gives too few or too many arguments, once for each statement; the script
 /// goes on as it would without it.

@@ -21,7 +21,14 @@ Statement::Statement(std::string statementText, SourcePlace statementPlace, std:
       family(text.substr(0, text.find('.'))) {
   if (const std::size_t open = text.find('('); open != std::string::npos) {
     operation = text.substr(0, open);
-    if (const std::size_t close = text.find(')'); close > open) argumentText = text.substr(open + 1, close - open - 1);
+    if (const std::size_t close = text.find(')'); close != std::string::npos && close > open) {
+      argumentText = text.substr(open + 1, close - open - 1);
+      // Game code may hand over a statement with its ";".
+      const std::string_view rest = VString::trim(std::string_view(text).substr(close + 1));
+      if (rest.find_first_not_of(" ;\t\r\n") != std::string_view::npos) trailing = rest;
+    } else if (close == std::string::npos) {
+      argumentText = text.substr(open + 1);
+    }
   }
   arguments = VString::split(argumentText, ",");
 }

@@ -57,9 +57,9 @@ struct Statement {
   std::string argumentText;
   /// `argumentText` split at every comma, so empty parentheses give one empty argument.
   std::vector<std::string> arguments;
+  /// What follows the closing bracket, but for blanks and semicolons: text that no handler reads.
+  std::string trailing;
 
-  /// How many arguments the statement gives: none for empty parentheses or none at all.
-  std::size_t argumentCount() const { return argumentText.empty() ? 0 : arguments.size(); }
   bool has(std::size_t position) const { return position < arguments.size(); }
   std::optional<std::string> given(std::size_t position) const {
     return has(position) ? std::optional(arguments[position]) : std::nullopt;

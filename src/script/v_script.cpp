@@ -23,6 +23,7 @@
 #include "script/commands/script_varlable.h"
 #include "script/commands/script_wait.h"
 #include "script/comments.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
@@ -135,6 +136,7 @@ Flow VScript::dispatch(const Statement& statement) {
       {"Mark", ScriptMark::analysis},         {"Animation", ScriptAnimation::analysis},
   };
   global.log.trace("VScript: ", statement.text);
+  const ArgumentsCheck check(*this, statement, trailingFault(statement));
   if (const auto family = families.find(statement.family); family != families.end())
     return family->second(*this, statement);
   if (VString::contains(statement.text, "if")) return ScriptIF::getIF(*this, statement);
@@ -156,10 +158,22 @@ void VScript::setVariable(std::string_view name, std::optional<std::string> valu
   }
 }
 
+void VScript::holdFault(const Statement& statement, std::string fault) const {
+  const auto held = std::ranges::find(heldFaults_, &statement, &HeldFault::statement);
+  if (held == heldFaults_.end()) {
+    heldFaults_.push_back({&statement, std::move(fault)});
+  } else if (!VString::contains(held->fault, fault)) {
+    // A statement may be checked again by whoever it is passed on to.
+    held->fault += "; " + fault;
+  }
+}
+
 std::optional<std::string> VScript::takeHeldFault(const Statement& statement) const {
-  if (heldFault_.statement != &statement) return std::nullopt;
-  heldFault_.statement = nullptr;
-  return std::move(heldFault_.fault);
+  const auto held = std::ranges::find(heldFaults_, &statement, &HeldFault::statement);
+  if (held == heldFaults_.end()) return std::nullopt;
+  std::string fault = std::move(held->fault);
+  heldFaults_.erase(held);
+  return fault;
 }
 
 std::string VScript::errorLine(const Statement& statement, std::string_view reason) const {
@@ -180,7 +194,7 @@ Flow VScript::skip(const Statement& statement, std::string_view reason) const {
 
 Flow VScript::skipOnce(const Statement& statement, std::string_view reason, std::string_view subject) {
   // A line that carries the statement's wrong count is this statement's own, whatever was said of its subject before.
-  const bool holding = heldFault_.statement == &statement;
+  const bool holding = std::ranges::find(heldFaults_, &statement, &HeldFault::statement) != heldFaults_.end();
   const std::string line = errorLine(statement, reason);
   const bool isNew = reported_.insert(subject.empty() || holding ? line : std::string(subject)).second;
   if (isNew) global.log.error(line);

@@ -85,8 +85,11 @@ class VScript {
   /// The same, for a fault that may be met again and again, every frame or at every call: only the first report about
   /// `subject` (an officer, a function...) is written in a game. Without a subject, the first of each line.
   Flow skipOnce(const Statement& statement, std::string_view reason, std::string_view subject = {});
-  /// Holds a fault of the statement that a handler is working on, for the next line about it to begin with.
-  void holdFault(const Statement& statement, std::string fault) const { heldFault_ = {&statement, std::move(fault)}; }
+  /// Makes later reports about `subject` silent, as one line has said what they would.
+  void passOver(std::string subject) { reported_.insert(std::move(subject)); }
+  /// Holds a fault of the statement that a handler is working on, for the next line about it to begin with. The faults
+  /// held for one statement join.
+  void holdFault(const Statement& statement, std::string fault) const;
   /// The fault that is held for the statement, if no line has taken it yet.
   std::optional<std::string> takeHeldFault(const Statement& statement) const;
   /// Halts for a file that cannot be loaded, and names the file on the screen as well.
@@ -126,8 +129,9 @@ class VScript {
     const Statement* statement = nullptr;
     std::string fault;
   };
-  /// Set only while a handler works on the statement.
-  mutable HeldFault heldFault_;
+  /// Each only while a handler works on its statement. A handler may resume the script, whose statements hold their
+  /// own.
+  mutable std::vector<HeldFault> heldFaults_;
   /// What `skipOnce` has reported.
   std::set<std::string, std::less<>> reported_;
 };

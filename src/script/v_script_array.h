@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/bitmap_data.h"
@@ -46,6 +48,20 @@ struct FunctionRecord {
   std::vector<ScriptLine> function;
 };
 
+/// The functions that scripts have defined, by name. It remembers the names of those that a map has dropped.
+class FunctionRegistry : public Registry<const FunctionRecord> {
+ public:
+  void enter(const std::string& name, std::shared_ptr<const FunctionRecord> record) {
+    everDefined_.insert(name);
+    Registry::enter(name, std::move(record));
+  }
+  /// Whether a function of that name has been defined in this game, and dropped or not.
+  bool wasEverDefined(std::string_view name) const { return everDefined_.contains(name); }
+
+ private:
+  std::set<std::string, std::less<>> everDefined_;
+};
+
 /// The texts of the variables that are set, by name.
 using Variables = std::map<std::string, std::string, std::less<>>;
 
@@ -55,7 +71,7 @@ struct VScriptArray {
   Registry<VButton> btnList;
   Registry<BitmapData> bitmapdataList;
   Registry<const ResourcePackRoot> swfList;
-  Registry<const FunctionRecord> funList;
+  FunctionRegistry funList;
   Registry<VSprite> layerList;
   Registry<VTextField> textList;
   Variables varList;

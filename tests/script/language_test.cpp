@@ -12,10 +12,32 @@ namespace {
 TEST(Statements, AreSplitAtSemicolonsAndTrimmed) {
   expectTrails({
       {";; \t\r\n　Call.log(a)　;\n;Call.log(b)", "ab"},
-      {"Call.log(a)\nCall.log(b);Call.log(c)", "ac"},
       {"Call.log( a );", " a "},
       {"Var.set(op,Call.log);@op(a);", "a"},
   });
+}
+
+TEST(Statements, WithTextAfterTheirClosingBracketAreReportedAndRunAsBefore) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Call.log(a)\nCall.log(b);Call.log(c)", "ac",
+                "script/MainSLG.vf:1: Call.log(a) Call.log(b): \"Call.log(b)\" after its closing bracket is not read; "
+                "a \";\" may be missing"},
+           {"Var.set(a,0) Var.set(b,1);Call.log(@a@b);", "0null", "Var.set(a,0) Var.set(b,1): \"Var.set(b,1)\""},
+           {"Call.log(x) y;", "x", "Call.log(x) y: \"y\" after"},
+           {"Wait.time(1,2) z;Call.log(w);", "w", "too many arguments: it takes 1 argument, and has 2"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    game.frames(5);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith(line));
+  }
+  expectTrails({{"Call.log(a) ;Call.log(b);", "ab"}, {"Call.log(c)\r\n\t;", "c"}});
 }
 
 TEST(Comments, BlocksGoBeforeLines) {
@@ -99,11 +121,58 @@ TEST(IfBlocks, AreFoundBySubstringsAndResolvedInOneStep) {
       {"if(1==1);Var.set(n,1);if(@n==1);if(1==2);else;Call.log(a);endif;endif;else;Call.log(b);endif;", "a"},
       {"if(1==1);Var.set(n,1);elseif(@n==1);Call.log(a);endif;Call.log(b);", "b"},
       {"if(1==2);Call.log(a);Call.log(elsewhere);Call.log(b);endif;", "b"},
-      {"if(1==2);Var.set(gift,1);endif;Call.log(a);endif;Call.log(b);", "b"},
       {"if(1==2);if(1==1);Var.set(friend,gift);endif;else;Call.log(a);endif;", "a"},
-      {"HalvekTalk.set(cliff);Call.log(a);endif;Call.log(b);", "b"},
       {"Call.log(if);Call.log(function);", "iffunction"},
   });
+}
+
+TEST(IfBlocks, AStatementThatHoldsTheLettersIfIsNamedOnceForTheEndifItTakes) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"HalvekTalk.set(cliff);Call.log(a);endif;Call.log(b);", "b",
+                "1: HalvekTalk.set(cliff): it holds the letters \"if\", so it runs as the start of a block"},
+           {"if(1==2);Var.set(gift,1);endif;Call.log(a);endif;Call.log(b);", "b",
+            "1: Var.set(gift,1): it holds the letters \"if\", so the block of line 1 takes it for the start of a block "
+            "of its own, which takes an endif meant for another"},
+           {"Var.set(n,1);\nif(@n==1);\nHalvekTalk.set(1,0,Take this gift.);\nCall.log(a);\nendif;\nCall.log(b);", "b",
+            "3: HalvekTalk.set(1,0,Take this gift.): it holds the letters \"if\", so the block of line 2 takes it for "
+            "the start of a block of its own, which takes an endif meant for another; the block then takes in the rest "
+            "of the file"},
+           {"Var.set(n,1);\nif(@n==1);\nVar.set(gift,1);\nCall.log(a);\nendif;\nCall.log(b);\nendif;Call.log(c);", "a",
+            "3: Var.set(gift,1): it holds the letters"},
+           {"endif;Call.log(a);if(1==1);Call.log(b);endif;Call.log(c);", "",
+            "1: endif: no block is open here, so it opens one of its own, which has no endif and takes in the rest of "
+            "the file"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:", line));
+  }
+}
+
+TEST(IfBlocks, WithAPartThatComparesNothingDoNotHoldAndAreReported) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Var.set(n,0);if(@n=0);Call.log(a);else;Call.log(b);endif;", "b",
+                "if(@n=0): \"0=0\" compares nothing, so it does not hold"},
+           {"if(1==2);elseif(1=1&&2==2);Call.log(a);endif;Call.log(b);", "b", "elseif(1=1&&2==2): \"1=1\""},
+           {"function f();if(1>0&&ready);Call.log(a);endif;endfunction;Call.f();Call.f();", "", "\"ready\" compares"},
+           {"if( );Call.log(a);endif;Call.log(b);", "b", "if( ): its condition is empty, so it never holds"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:1: ", line));
+  }
 }
 
 TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
@@ -114,7 +183,6 @@ TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
   };
   for (const auto& [statements, opening, trail] : {
            Case{"if(1==2);Call.log(a);Call.log(b);", "if(1==2)", ""},
-           {"HalvekTalk.set(1,0,a cliff);Call.log(a);", "HalvekTalk.set(1,0,a cliff)", ""},
            {"function f();if(1==1);Call.log(a);endfunction;Call.f();Call.f();", "if(1==1)", "aa"},
        }) {
     TrailGame game(statements);
@@ -125,13 +193,34 @@ TEST(IfBlocks, WithoutTheirEndTakeInTheRestOfTheFileAndAreReportedOnce) {
 
 TEST(Functions, RunInFrontOfWhatIsPending) {
   expectTrails({
-      {"Call.f();function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab"},
+      {"function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab"},
       {"function g();Call.log(b);endfunction;function f();Call.log(a);Call.g();Call.log(c);endfunction;Call.f();",
        "abc"},
       {"function f();Call.log(a);endfunction;function  f ();Call.log(b);endfunction;Call.f();", "b"},
       {"function f(n);if(@n==1);Call.log(a);Call.f(2);else;Call.log(b);endif;endfunction;Call.f(1);", "ab"},
       {"function f();Exit.run();Call.log(a);endfunction;Call.f();Call.log(b);", ""},
   });
+}
+
+TEST(Functions, ThatAreNotDefinedAreReportedAndDoNothing) {
+  struct Case {
+    std::string_view statements;
+    std::string_view trail;
+    std::string_view line;
+  };
+  for (const auto& [statements, trail, line] : {
+           Case{"Call.f();function f();Call.log(a);endfunction;Call.f();Call.log(b);", "ab",
+                "Call.f(): it calls f, which no script defines"},
+           {"function g();Call.log(a);endfunction;Call.g ();Call.log(b);", "b",
+            "Call.g (): it calls \"g \" (its blanks are part of its name), which no script defines"},
+           {"function f();Call.missing(1);endfunction;Call.f();Call.f();Call.log(c);", "c",
+            "Call.missing(1): it calls"},
+       }) {
+    SCOPED_TRACE(statements);
+    TrailGame game(statements);
+    EXPECT_EQ(game.trail(), trail);
+    EXPECT_THAT(game.takeErrors(), oneErrorWith("script/MainSLG.vf:1: ", line));
+  }
 }
 
 TEST(Functions, RewriteTheFirstUseOfEachParameter) {

@@ -25,10 +25,14 @@ TEST(Button, RunsTheFunctionsBoundToEachEventInOrder) {
   EXPECT_EQ(game.trail(), "oduvx");
 }
 
-TEST(Button, AnUndefinedFunctionJustResumes) {
-  PictureGame game(logger("f") + "Button.add(-,b,go,0,0,red,,);Button.mouseup(b, f);Wait.ctrl();Call.log(a);");
+TEST(Button, AnUndefinedFunctionJustResumesAndIsReportedOnceAsAFaultOfItsBinding) {
+  PictureGame game(logger("f") + "Button.add(-,b,go,0,0,red,,);\nButton.mouseup(b, f);Wait.ctrl();Call.log(a);");
+  game.tapText("go");
   game.tapText("go");
   EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              oneErrorWith("script/MainSLG.vf:2: Button.mouseup(b, f): the event calls \" f\" (its blanks are part of "
+                           "its name), which no script defines"));
 }
 
 TEST(Button, MayBeClearedAwayByItsOwnFunction) {
@@ -65,6 +69,16 @@ TEST(Radio, SetValueResumesInsideTheCommandAndOnceMoreAfterIt) {
       "function f();Call.log(f);endfunction;Radio.add(-,r,-1,[a,0,0]);Radio.valuechange(r,f);"
       "Radio.setValue(r,a);Call.log(a);Wait.ctrl();Call.log(b);Wait.ctrl();Call.log(c);");
   EXPECT_EQ(game.trail(), "fab");
+}
+
+TEST(Radio, AChangeThatCallsAnUndefinedFunctionIsReportedOnceAsAFaultOfItsBinding) {
+  PictureGame game(
+      "Radio.add(-,r,-1,[a,10,10],[b,10,40]);\nRadio.valuechange(r,pick);Radio.setValue(r,a);Radio.setValue(r,b);"
+      "Call.log(a);");
+  EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              oneErrorWith("script/MainSLG.vf:2: Radio.valuechange(r,pick): the event calls pick, which no script "
+                           "defines"));
 }
 
 TEST(Radio, AnOptionWithoutPicturesKeepsThoseBeforeIt) {

@@ -118,10 +118,13 @@ const GameFiles& testAssets() {
   return files;
 }
 
-std::string mapFile(int width, int height, std::string_view gridText) {
+std::string mapFile(int width, int height, std::string_view gridText, double pixelShare) {
   std::string content = size(width, height);
   appendRecord(content, gridText);
-  return deflated(content + pixels(width, height, 0x408040));
+  const std::string picture = pixels(width, height, 0x408040);
+  const auto length = static_cast<std::size_t>(pixelShare * static_cast<double>(picture.size()));
+  for (std::size_t added = 0; added < length; added += picture.size()) content += picture.substr(0, length - added);
+  return deflated(content);
 }
 
 std::string openGrid(int columns, int rows) {

@@ -15,8 +15,8 @@ inline const std::string kLoadAssets =
 /// "maps/field" (34 x 21 nodes) and the plain "maps/battle" (16 x 10 tiles).
 const GameFiles& testAssets();
 
-/// The bytes of a map file whose picture is one colour.
-std::string mapFile(int width, int height, std::string_view gridText);
+/// The bytes of a map file whose picture is one colour, with that share of the pixels that its size says.
+std::string mapFile(int width, int height, std::string_view gridText, double pixelShare = 1);
 /// The grid text of so many cells of code 0.
 std::string openGrid(int columns, int rows);
 

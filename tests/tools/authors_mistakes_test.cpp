@@ -86,6 +86,20 @@ TEST(AuthorsMistakes, EachIsOneLineThatNamesTheFileTheLineAndTheFaultAndTheGameG
       {Ford{},
        "5: HalvekRCharacter.add(0,2,0,12,12): officer peo2's walker sheet R=40 is not in images/r0.vimg",
        {{"initialization/chara.wdr", "<data><peo1><R>0</R></peo1><peo2><R>40</R></peo2></data>"}}},
+      {Ford{},
+       "17: HalvekTalk.set(1,0,We cross at dawn.): officer peo1's face Face=9 is not in images/face.vimg",
+       {{"initialization/chara.wdr", "<data><peo1><Face>9</Face></peo1><peo2/></data>"}}},
+      {ford(&Ford::hook, "Var.set(clicked,1) Var.set(boat,2);"),
+       "9: Var.set(clicked,1) Var.set(boat,2): \"Var.set(boat,2)\" after its closing bracket is not read"},
+      {ford(&Ford::hook, "if(@clicked=0);Var.set(boat,1);endif;Var.set(clicked,1);"),
+       "9: if(@clicked=0): \"null=0\" compares nothing, so it does not hold"},
+      {ford(&Ford::hook, "Call.crossing();Var.set(clicked,1);"),
+       "9: Call.crossing(): it calls crossing, which no script defines"},
+      {ford(&Ford::hook, "Var.set(clicked,1);if(0==0);HalvekTalk.set(1,0,Take this gift.);endif;"),
+       "9: HalvekTalk.set(1,0,Take this gift.): it holds the letters \"if\", so the block of line 9 takes it for the "
+       "start of a block of its own"},
+      {ford(&Ford::speech, "HalvekMember.preWar(7);"),
+       "17: HalvekMember.preWar(7): officer 7 is not in the party, so the sortie list is left as it was"},
   };
   for (const auto& [scene, line, files] : cases) {
     SCOPED_TRACE(line);

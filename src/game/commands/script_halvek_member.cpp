@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "game/battle/flow/v_halvek_smap.h"
 #include "script/commands/command_helpers.h"
 
@@ -62,7 +64,13 @@ Flow setMust(VHalvekObject& game, const Statement& statement) {
 }
 
 Flow preWar(VHalvekObject& game, const Statement& statement) {
-  if (const MemberPtr officer = game.findMember(statement.integer(0))) game.perWarList.push_back(officer->index);
+  const MemberPtr officer = game.findMember(statement.integer(0));
+  if (!officer) {
+    return game.script.skipOnce(
+        statement,
+        fmt::format("officer {} is not in the party, so the sortie list is left as it was", statement.integer(0)));
+  }
+  game.perWarList.push_back(officer->index);
   return Flow::Continue;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 Flow setTalk(VHalvekObject& game, const Statement& statement) {
   game.checkOfficer(statement, statement.argument(0));
+  if (const OfficerEntry* entry = game.tables.chara.find(statement.argument(0)))
+    game.checkPicture(statement, statement.argument(0), VHalvekObject::OfficerPicture::Face, entry->face);
   // Nothing quotes a comma, so one in the text makes the rest of it the delay.
   if (statement.has(3) && !std::isfinite(statement.number(3)))
     game.script.skipOnce(statement, "the delay is no number, so a comma has cut the text short");

@@ -67,6 +67,10 @@ Flow openDuel(VHalvekObject& game, const Statement& statement) {
     if (!isDuellist && index <= 0) continue;
     if (const UnitPtr unit = battle->getCharacterS(index)) {
       officers[slot] = unit->member;
+      if (isDuellist) {
+        game.checkPicture(statement, std::to_string(unit->member->index), VHalvekObject::OfficerPicture::Face,
+                          unit->member->face);
+      }
       continue;
     }
     game.script.skip(statement, fmt::format("the battle has no unit {}", index));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "engine/display/v_filter.h"
 #include "game/field/field_block_reader.h"
@@ -88,7 +87,8 @@ void VHalvekRMap::addCharacter(const Statement& statement) {
   const ArgumentsCheck check(game.script, statement, kWalkerArguments);
   const std::string officer = std::to_string(statement.integer(1));
   game.checkOfficer(statement, officer);
-  if (const OfficerEntry* entry = game.tables.chara.find(officer)) checkSheets(statement, officer, entry->walkerSheet);
+  if (const OfficerEntry* entry = game.tables.chara.find(officer))
+    game.checkPicture(statement, officer, VHalvekObject::OfficerPicture::WalkerSheet, entry->walkerSheet);
   const auto walker =
       characterLayer_->add<VHalvekCharacterR>(walkerFrames(game.tables.chara[statement.integer(1)].walkerSheet),
                                               statement.integer(1), statement.integer(2), statement.integer(5) == 1);
@@ -128,16 +128,6 @@ void VHalvekRMap::checkTrigger(PositionTrigger& trigger) {
   const std::optional<VCoordinate> start = onNodes ? std::optional(walker.targetNode()) : std::nullopt;
   if (std::optional<std::string> fault = unreachableFault(*rStarQuery, start, trigger.node))
     game.script.skipOnce(trigger.source, *fault);
-}
-
-void VHalvekRMap::checkSheets(const Statement& statement, const std::string& officer, int sheet) {
-  std::vector<std::string> lacking;
-  for (const Pictures::List* list : {&game.pictures.charaR0List, &game.pictures.charaR1List}) {
-    if (std::optional<std::string> file = game.pictures.lacks(*list, sheet)) lacking.push_back(std::move(*file));
-  }
-  if (lacking.empty()) return;
-  game.script.skipOnce(statement, fmt::format("officer peo{}'s walker sheet R={} is not in {}", officer, sheet,
-                                              fmt::join(lacking, ", nor in ")));
 }
 
 void VHalvekRMap::removeCharacter(int index) {

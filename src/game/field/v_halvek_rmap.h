@@ -71,8 +71,6 @@ class VHalvekRMap : public VSprite {
   void checkPlacement(const Placement& placement);
   void checkTrigger(PositionTrigger& trigger);
 
-  /// Reports a walker sheet that the picture lists lack.
-  void checkSheets(const Statement& statement, const std::string& officer, int sheet);
   void onFrame();
   void stepWalkers();
   void wander(VHalvekCharacterR& walker);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "script/operations.h"
+
 namespace varnel {
 
 MapBlock::MapBlock(VHalvekObject& game, Statement opening, std::string ending)
@@ -9,7 +11,9 @@ MapBlock::MapBlock(VHalvekObject& game, Statement opening, std::string ending)
 
 void MapBlock::analysis() {
   while (std::optional<ScriptLine> line = game_.script.takeStatement()) {
-    if (read(Statement(std::move(*line))) == Flow::Wait) return;
+    const Statement statement(std::move(*line));
+    const ArgumentsCheck check(game_.script, statement, trailingFault(statement));
+    if (read(statement) == Flow::Wait) return;
   }
   game_.halt(opening_, section_ == Section::Top ? "the block has no " + ending_ : "a section of the block has no end");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ namespace varnel {
 struct MapFile {
   BitmapPtr picture;
   CodeGrid grid;
+  /// The bytes that follow the picture, which nothing reads.
+  std::size_t surplusBytes = 0;
 
   /// Throws `DataError`.
   static MapFile read(std::string_view bytes);

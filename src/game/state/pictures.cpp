@@ -7,16 +7,18 @@
 namespace varnel {
 namespace {
 
-constexpr int kBlackFaceSize = 150;
-
 BitmapPtr entryOf(const Pictures::List& list, int number) {
   return number >= 0 && number < std::ssize(list) ? list[number] : nullptr;
 }
 
 }  // namespace
 
+std::string Pictures::missingLine(std::string_view where, std::string_view what) {
+  return fmt::format("{}: there is no picture {}", where, what);
+}
+
 BitmapPtr Pictures::missing(std::string_view where, std::string_view what) {
-  const auto [line, isNew] = reported_.insert(fmt::format("{}: there is no picture {}", where, what));
+  const auto [line, isNew] = reported_.insert(missingLine(where, what));
   if (isNew) script_.global.log.error(*line);
   return nullptr;
 }
@@ -35,17 +37,18 @@ BitmapPtr Pictures::sheet(const List& list, int number) {
 
 BitmapPtr Pictures::sheetOrNull(const List& list, int number) { return entryOf(list, number); }
 
-std::optional<std::string> Pictures::lacks(const List& list, int number) const {
+std::optional<std::string> Pictures::claimLack(const List& list, int number) {
   if (entryOf(list, number)) return std::nullopt;
+  reported_.insert(missingLine(fileOf(list), std::to_string(number)));
   if (list.empty()) return fileOf(list) + ", which holds no picture";
   return fmt::format("{}, whose pictures are 0 to {}", fileOf(list), list.size() - 1);
 }
 
 BitmapPtr Pictures::face(int number) { return sheet(charaFaceList, number); }
 
-BitmapPtr Pictures::faceOrBlack(int number) {
+BitmapPtr Pictures::faceOrBlack(int number, int side) {
   const BitmapPtr picture = face(number);
-  return picture ? picture : BitmapData::solid(kBlackFaceSize, kBlackFaceSize, 0x000000);
+  return picture ? picture : BitmapData::solid(side, side, 0x000000);
 }
 
 BitmapPtr Pictures::named(const NamedList& list, std::string_view file, std::string_view name) {

@@ -37,11 +37,12 @@ class Pictures {
   BitmapPtr sheet(const List& list, int number);
   /// The same, reported by whoever asks for it.
   static BitmapPtr sheetOrNull(const List& list, int number);
-  /// When the list lacks that picture, its file and what it holds: "images/r0.vimg, whose pictures are 0 to 11".
-  std::optional<std::string> lacks(const List& list, int number) const;
+  /// When the list lacks that picture, its file and what it holds: "images/r0.vimg, whose pictures are 0 to 11". The
+  /// caller reports it, and the look-ups of that picture stay silent.
+  std::optional<std::string> claimLack(const List& list, int number);
   BitmapPtr face(int number);
-  /// The face, or a black square in its place.
-  BitmapPtr faceOrBlack(int number);
+  /// The face, or a black square of `side` pixels in its place.
+  BitmapPtr faceOrBlack(int number, int side);
   /// Here and below, an empty name asks for no picture and is not reported.
   BitmapPtr meff(std::string_view name);
   BitmapPtr item(std::string_view name);
@@ -60,6 +61,7 @@ class Pictures {
 
   BitmapPtr named(const NamedList& list, std::string_view file, std::string_view name);
   BitmapPtr missing(std::string_view where, std::string_view what);
+  static std::string missingLine(std::string_view where, std::string_view what);
   std::string fileOf(const List& list) const;
 
   const VScript& script_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace varnel {
 
 VHalvekObject::VHalvekObject(VScript& interpreter, HostHooks& hostHooks, Screens& windows)
@@ -21,6 +24,32 @@ MemberPtr VHalvekObject::findMember(int index) const {
 void VHalvekObject::checkOfficer(const Statement& statement, const std::string& number) {
   const std::string entry = "peo" + number;
   if (!tables.chara.find(number)) script.skipOnce(statement, "the officer table has no entry " + entry, entry);
+}
+
+void VHalvekObject::checkPicture(const Statement& statement, const std::string& officer, OfficerPicture picture,
+                                 int number) {
+  struct Kind {
+    std::string_view name;
+    std::vector<const Pictures::List*> lists;
+  };
+  const Kind kind = [&]() -> Kind {
+    switch (picture) {
+      case OfficerPicture::WalkerSheet: return {"walker sheet R", {&pictures.charaR0List, &pictures.charaR1List}};
+      case OfficerPicture::BattleSheet:
+        return {"battle sheet S", {&pictures.charaATKList, &pictures.charaMOVList, &pictures.charaSPCList}};
+      case OfficerPicture::Face: break;
+    }
+    return {"face Face", {&pictures.charaFaceList}};
+  }();
+  std::vector<std::string> lacking;
+  for (const Pictures::List* list : kind.lists) {
+    if (std::optional<std::string> file = pictures.claimLack(*list, number)) lacking.push_back(std::move(*file));
+  }
+  if (lacking.empty()) return;
+  script.skipOnce(
+      statement,
+      fmt::format("officer peo{}'s {}={} is not in {}", officer, kind.name, number, fmt::join(lacking, ", nor in ")),
+      fmt::format("peo{}'s {}", officer, kind.name));
 }
 
 int VHalvekObject::itemObjectId() {

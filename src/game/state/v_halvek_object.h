@@ -82,6 +82,11 @@ class VHalvekObject {
   MemberPtr findMember(int index) const;
   /// Reports an officer whom the officer table lacks, once for each number. The statement goes on all the same.
   void checkOfficer(const Statement& statement, const std::string& number);
+  /// The pictures of an officer that the officer's entry names by number.
+  enum class OfficerPicture { WalkerSheet, BattleSheet, Face };
+  /// Reports a picture of the officer that the picture lists lack, once for each officer, as a fault of the statement
+  /// that shows the officer. The look-ups of that picture are silent then.
+  void checkPicture(const Statement& statement, const std::string& officer, OfficerPicture picture, int number);
   /// Hands out the next item id.
   int itemObjectId();
   /// Puts a new piece of equipment into the inventory.

@@ -45,6 +45,7 @@ void VHalvekWindwoShop::show() {
 std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer() {
   static const BlockForms forms{{"shopProps", {1}}, {"shopItem", {2}}};
   const Statement statement(game.script.takeStatement().value_or(ScriptLine{}));
+  const ArgumentsCheck trail(game.script, statement, trailingFault(statement));
   reportArguments(game.script, statement, forms.of(statement));
   if (statement.operation == "shopProps") return Offer{statement.argument(0), std::nullopt};
   if (statement.operation == "shopItem") return Offer{statement.argument(0), statement.argument(1)};

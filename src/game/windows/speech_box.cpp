@@ -62,7 +62,9 @@ void SpeechBox::addPortrait(const OfficerEntry& officer, Point box) {
   registries.imgList.enter(kTalkName, backing);
 
   const Point face = box + kFace.origin();
-  registries.imgList.enter("face", addPicture(*this, game_.pictures.faceOrBlack(officer.face), face));
+  // A face that the list lacks is a black square that fills the frame.
+  const BitmapPtr picture = game_.pictures.faceOrBlack(officer.face, toInteger(kFace.width));
+  registries.imgList.enter("face", addPicture(*this, picture, face));
   game_.setBox({face.x, face.y, kFace.width, kFace.height}, *this);
 
   const auto label = addLabel(*this, officer.name, box + kName, TextStyle::bold(22, 0xFF0000));

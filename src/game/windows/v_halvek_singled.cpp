@@ -103,7 +103,7 @@ void VHalvekSingled::setTalk(const VHalvekCharacterS& figure, std::string_view t
   const std::size_t side = figure.belong == BELONG_SELF ? 0 : 1;
   const Speaker& speaker = speakers_[side];
   const Rect& place = kSpeakers[side].face;
-  speaker.face->bitmapData = game.pictures.faceOrBlack(figure.member->face);
+  speaker.face->bitmapData = game.pictures.faceOrBlack(figure.member->face, toInteger(place.width));
   speaker.face->moveTo(place.origin());
   speaker.face->setWidth(place.width);
   speaker.face->setHeight(place.height);

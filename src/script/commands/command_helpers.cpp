@@ -59,13 +59,12 @@ std::string addressAt(const Statement& statement, std::size_t position) {
   return statement.argument(position) + "://" + statement.argument(position + 1);
 }
 
-void callByName(VScript& script, const std::string& function) {
-  ScriptFunction::call(script, "Call." + function + "();");
-}
-
 Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement) {
-  if (object)
-    object->addEventListener(type, [&script, function = statement.argument(1)] { callByName(script, function); });
+  if (object) {
+    object->addEventListener(type, [&script, function = statement.argument(1), binding = Statement(statement)] {
+      ScriptFunction::callBound(script, function, binding);
+    });
+  }
   return Flow::Continue;
 }
 
@@ -80,8 +79,16 @@ bool wouldEnd(double distance, double step) {
   return step > 0 && std::abs(distance) / step < kTicksInADay;
 }
 
+Arguments transitionArguments(const Statement& statement) {
+  const std::string& mode = statement.argument(1);
+  if (mode == "fadeIn" || mode == "fadeOut") return {3};
+  if (mode == "fadeTo" || mode == "fly") return {4};
+  return {3, 4};
+}
+
 Flow startFade(VScript& script, const Statement& statement,
                const std::function<std::shared_ptr<DisplayObject>()>& find) {
+  const ArgumentsCheck check(script, statement, transitionArguments(statement));
   const std::string& mode = statement.argument(1);
   if (mode != "fadeIn" && mode != "fadeOut" && mode != "fadeTo") return script.halt(statement, "no such transition");
   const std::shared_ptr<DisplayObject> object = find();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "script/operations.h"
 #include "script/v_script.h"
 
 namespace varnel {
@@ -57,15 +58,16 @@ Point pointAt(const Statement& statement, std::size_t position);
 /// The scheme at `position` and the rest after it, since a script cannot hold "//".
 std::string addressAt(const Statement& statement, std::size_t position);
 
-/// Runs the script's function of that name, without arguments.
-void callByName(VScript& script, const std::string& function);
 /// Makes an event of the object, if there is one, run the function in the statement's second argument.
 Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, const Statement& statement);
 
 /// Gives the object, if there is one, the preset in the statement's second argument.
 Flow setPresetFilter(DisplayObject* object, const Statement& statement);
-/// Starts the fade "(name,mode,step,target)" on the object that `find` gives, if there is one. An unknown mode halts
-/// before `find` is asked, so that the statement has one error line.
+/// The arguments of a transition "(name,mode,...)", which its mode decides: a fade in or out takes its step, a fade to
+/// an alpha and a flight through a strip take two numbers.
+Arguments transitionArguments(const Statement& statement);
+/// Starts the fade "(name,mode,step,target)" on the object that `find` gives, if there is one, and checks its
+/// arguments. An unknown mode halts before `find` is asked, so that the statement has one error line.
 Flow startFade(VScript& script, const Statement& statement,
                const std::function<std::shared_ptr<DisplayObject>()>& find);
 /// Whether so many steps would cover the distance within anybody's patience.

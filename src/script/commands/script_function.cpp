@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/v_string.h"
 
 namespace varnel {
@@ -22,20 +24,48 @@ void rewriteFirst(ScriptLine& line, std::string_view parameter) {
   }
 }
 
-}  // namespace
-
-Flow ScriptFunction::analysis(VScript& script, const Statement& statement) {
+/// Puts the body in front of the pending statements. Returns false when there is no such function.
+bool run(VScript& script, const Statement& statement) {
   const auto record = script.scriptArray.funList.find(operationAfter(statement, '.'));
-  if (!record) return Flow::Continue;
+  if (!record) return false;
   for (std::size_t position = 0; position < record->param.size(); ++position) {
     script.setVariable(record->param[position], statement.given(position));
   }
   script.putInFront(record->function);
-  return Flow::Continue;
+  return true;
+}
+
+/// A blank at either end is part of the name, and easily missed.
+std::string shownName(std::string_view function) {
+  if (VString::trim(function) == function) return std::string(function);
+  return fmt::format("\"{}\" (its blanks are part of its name)", function);
+}
+
+/// Why the function does not run, after its name.
+std::string undefined(const VScript& script, std::string_view function) {
+  if (!script.scriptArray.funList.wasEverDefined(function)) return "which no script defines";
+  return "which is no longer defined: a field map or a battle drops the functions defined before it, when it is built "
+         "and when it ends";
+}
+
+}  // namespace
+
+Flow ScriptFunction::analysis(VScript& script, const Statement& statement) {
+  if (run(script, statement)) return Flow::Continue;
+  const std::string_view function = operationAfter(statement, '.');
+  return script.skipOnce(statement, fmt::format("it calls {}, {}", shownName(function), undefined(script, function)));
 }
 
 void ScriptFunction::call(VScript& script, std::string statement) {
-  analysis(script, Statement(std::move(statement)));
+  run(script, Statement(std::move(statement)));
+  script.analysis();
+}
+
+void ScriptFunction::callBound(VScript& script, const std::string& function, const Statement& binding,
+                               std::string_view event) {
+  if (!run(script, Statement("Call." + function + "();"))) {
+    script.skipOnce(binding, fmt::format("{} calls {}, {}", event, shownName(function), undefined(script, function)));
+  }
   script.analysis();
 }
 

@@ -64,7 +64,8 @@ Flow ScriptImg::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
       {"Img.add", add, {5, 9}},
       {"Img.changeData", changeData, {2, 5}},
-      {"Img.transition", transition, {3, 4}},
+      // Its mode decides its arguments.
+      {"Img.transition", transition},
       {"Img.moveTo", moveTo, {4}},
       {"Img.remove", remove, {1}},
   };

@@ -123,6 +123,7 @@ void fly(VScript& script, VSprite& layer, double width, double speed) {
 Flow transition(VScript& script, const Statement& statement) {
   if (statement.argument(1) != "fly")
     return startFade(script, statement, [&] { return enteredLayer(script, statement); });
+  const ArgumentsCheck check(script, statement, transitionArguments(statement));
   const auto layer = enteredLayer(script, statement);
   if (layer == script.scriptLayer)
     return script.skip(statement, "the script layer cannot fly through a strip of its own");
@@ -141,12 +142,14 @@ Flow ScriptLayer::analysis(VScript& script, const Statement& statement) {
       {"Layer.setFilter", setFilter, {2}},
       {"Layer.drawRect", draw<rect>, {7}},
       {"Layer.drawRectLine", draw<rectLine>, {7}},
-      {"Layer.drawRoundRect", draw<roundRect<true>>, {9}},
-      {"Layer.drawRoundRectLine", draw<roundRect<false>>, {9}},
+      // The corners may be left off, and the colour and the line with them.
+      {"Layer.drawRoundRect", draw<roundRect<true>>, {5, 9}},
+      {"Layer.drawRoundRectLine", draw<roundRect<false>>, {5, 9}},
       {"Layer.drawRectGradient", draw<gradient>, {7}},
       {"Layer.drawTriangle", draw<triangle<true>>, {9}},
       {"Layer.drawTriangleLine", draw<triangle<false>>, {9}},
-      {"Layer.transition", transition, {3, 4}},
+      // Its mode decides its arguments.
+      {"Layer.transition", transition},
   };
   return operations.run(script, statement);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/loading/v_net.h"
 #include "script/commands/command_helpers.h"
+#include "script/commands/script_function.h"
 #include "script/operations.h"
 
 namespace varnel {
@@ -34,7 +35,7 @@ Flow request(VScript& script, const Statement& statement) {
     if (restores != script.restores) return;
     const ArgumentsCheck check(script, *asked, std::exchange(*countFault, std::nullopt));
     if (script.urlErrorFunction) {
-      callByName(script, *script.urlErrorFunction);
+      ScriptFunction::callBound(script, *script.urlErrorFunction, *asked, "the failed request");
     } else {
       script.halt(*asked, "the request failed: " + reason);
     }

@@ -23,15 +23,23 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
            Case{"HalvekTalk.set(1,0,Water, blades, and salt)",
                 "too many arguments: it takes 3 or 4 arguments, and has 5"},
            Case{"HalvekTalk.set(1,0,Water, blades and salt)", "the delay is no number, so a comma has cut the text"},
-           Case{"HalvekMember.add()", "too few arguments: it takes 1 or 2 arguments, and has 0"},
+           Case{"HalvekWindow.addItem()", "too few arguments: it takes 2 arguments, and has none"},
            Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1"},
            Case{"Layer.drawRect(-,0,0,800,480,0)", "too few arguments: it takes 7 arguments, and has 6"},
            Case{"Text.label(-,a,b,1,2,3,#fff,1,2)", "too many arguments: it takes 7 or 8 arguments, and has 9"},
            Case{"Img.add(-,a)", "too few arguments: it takes 5 to 9 arguments, and has 2"},
            Case{"Load.img(a)", "too few arguments: it takes 2 arguments, and has 1; no path is given"},
+           Case{"Layer.drawRoundRect(L,0,0,100)", "too few arguments: it takes 5 to 9 arguments, and has 4"},
+           // A transition's mode decides its count.
+           Case{"Layer.transition(L,fly,200)", "too few arguments: it takes 4 arguments, and has 3"},
+           Case{"Layer.transition(L,fadeIn,0.25,9)", "too many arguments: it takes 3 arguments, and has 4"},
+           Case{"Img.transition(i,fadeOut,0.5,0)", "too many arguments: it takes 3 arguments, and has 4"},
        }) {
     SCOPED_TRACE(statement);
-    StoryGame game(fmt::format("function again();\n{};\nendfunction;\nCall.again();Call.again();", statement));
+    StoryGame game(
+        fmt::format("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function again();\n{};\nendfunction;\n"
+                    "Call.again();Call.again();",
+                    statement));
     EXPECT_THAT(game.takeErrors(),
                 ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), HasSubstr(fault))));
   }
@@ -48,9 +56,21 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekMember.addEquipment(1,2)",
            "HalvekTalk.select(甲,乙,丙,丁)",
            "Radio.add(-,r,0,[a,1,2,p,u,o,pk],[b,1,30,p,u,o,pk])",
+           // The corners may be left off, and empty parentheses give one empty argument.
+           "Layer.drawRoundRect(L,0,0,100,50)",
+           "Layer.drawRoundRectLine(L,0,0,100,50,10,10,0xFF0000,2)",
+           "HalvekWindow.title()",
+           "Wait.time()",
+           "HalvekMember.clear()",
+           "Layer.transition(L,fadeIn,0.5)",
+           "Layer.transition(L,fadeTo,0.5,0.2)",
+           "Layer.transition(L,fly,200,2)",
+           "Img.transition(i,fadeOut,0.5)",
+           "Call.log(done)",
        }) {
     SCOPED_TRACE(statement);
-    StoryGame game(std::string(statement) + ";");
+    StoryGame game("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function log();endfunction;" + std::string(statement) + ";");
+    game.frames(10);
     EXPECT_THAT(game.takeErrors(), IsEmpty());
   }
 }
@@ -107,6 +127,8 @@ TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
   BattleGame game(BattleScript{.units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8);"
                                         "HalvekSCharacter.addFriend(4,1,1,5,5,0);SetWeather(0,0,100);MaxRound(20);"});
   EXPECT_TRUE(game.awaitRound(1));
+  game.run("HalvekSMapChange.setWeather(0,100);HalvekSMapChange.setWeather();HalvekSMapChange.setWeather(40);");
+  EXPECT_THAT(game.battle()->weather, ElementsAre(40, 0, 0, 0, 0));
   game.run("HalvekSound.playMusic(a.wav);HalvekSound.hum(1,2,3);");
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
 }
@@ -134,9 +156,9 @@ TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
            {"HalvekSave.keep(save);",
             "HalvekSave.keep(save): too few arguments: it takes 2 arguments, and has 1; it takes save or read, and "
             "then 1; the script is halted"},
-           {"Url.get();",
-            "Url.get(): too few arguments: it takes at least 1 argument, and has 0; the request failed: only http and "
-            "https addresses are requested; the script is halted"},
+           {"Url.get() Var.set(a,1);",
+            "Url.get(): \"Var.set(a,1)\" after its closing bracket is not read; a \";\" may be missing; the request "
+            "failed: only http and https addresses are requested; the script is halted"},
        }) {
     SCOPED_TRACE(line);
     StoryGame game(script);

@@ -17,7 +17,7 @@ TEST(Party, ANewcomerStartsFromTheAverageLevel) {
   }
 }
 
-TEST(Party, CommandsTakeTheFirstOfAnIndexAndPassOverStrangers) {
+TEST(Party, CommandsTakeTheFirstOfAnIndexAndPassOverStrangersAndOnlyTheSortieNamesThem) {
   StoryGame game(
       "HalvekMember.add(1);HalvekMember.add(2);HalvekMember.add(1,2);HalvekMember.remove(1);HalvekMember.remove(9);"
       "HalvekMember.setMust(1);HalvekMember.setMust(9);HalvekMember.preWar(2);HalvekMember.preWar(9);"
@@ -27,6 +27,8 @@ TEST(Party, CommandsTakeTheFirstOfAnIndexAndPassOverStrangers) {
   EXPECT_EQ(std::tuple(party[0]->index, party[0]->must, party[1]->lv, party[1]->must), std::tuple(2, 0, 3, 1));
   EXPECT_THAT(game.state().perWarList, ElementsAre(2, 2));
   EXPECT_EQ(game.var("HalvekItemObjectId"), "null");
+  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith("HalvekMember.preWar(9): officer 9 is not in the "
+                                                               "party, so the sortie list is left as it was")));
   game.run("HalvekMember.clear()");
   EXPECT_TRUE(party.empty());
 }

@@ -49,12 +49,16 @@ TEST(Speech, PointsAtTheSpeakerAndKeepsOutOfTheWay) {
   }
 }
 
-TEST(Speech, AFaceThatIsNotLoadedIsBlackAndReportedOnce) {
+TEST(Speech, AFaceThatIsNotLoadedIsBlackWithinItsFrameAndReportedOnceForItsOfficer) {
   StoryGame game("HalvekTalk.set(1,0,喂);", {{{"initialization/chara.wdr", "<a><peo1><Face>1</Face></peo1></a>"}}});
-  EXPECT_EQ(picture(game, "face").width(), 150);
+  EXPECT_EQ(picture(game, "face").width(), 120);
+  EXPECT_EQ(picture(game, "face").height(), 120);
   EXPECT_EQ(game.pixel(290, 390), 0x000000);
+  // The frame is 120 pixels wide from x 230, and the name begins at x 360.
+  EXPECT_NE(game.pixel(355, 390), 0x000000);
   game.run("HalvekTalk.set(1,0,喂);");
-  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::HasSubstr("images/face.vimg: there is no picture 1")));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith("HalvekTalk.set(1,0,喂): officer peo1's face Face=1 is "
+                                                               "not in images/face.vimg, whose pictures are 0 to 0")));
 }
 
 TEST(Speech, ABoxThatIsReplacedResumesNothing) {

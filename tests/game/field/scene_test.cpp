@@ -36,7 +36,9 @@ TEST(FieldBlock, TakesItsSectionsInAnyOrderAndSubstitutesOnlyTheInitialization) 
   EXPECT_EQ(game.var("stray"), "null");
   EXPECT_TRUE(game.state().storyCtrl);
   EXPECT_THAT(game.takeErrors(),
-              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0")));
+              ElementsAre(HasSubstr("addCharacter(0,@n,0,2,2): the officer table has no entry peo0"),
+                          HasSubstr("Call.old(): it calls old, which is no longer defined: a field map or a battle "
+                                    "drops the functions defined before it")));
 }
 
 // A scene of thousands of walkers must not hold thousands of copies of their frames.
@@ -56,6 +58,15 @@ TEST(FieldBlock, WithoutItsEndIsReported) {
     EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("halted"))) << block;
     EXPECT_FALSE(game.done());
   }
+}
+
+TEST(FieldMap, AFileThatHoldsLessThanItsPictureIsRefusedWithItsSizes) {
+  FieldGame game(fieldScene(kHero) + kDone, {{{"maps/field", mapFile(800, 480, openGrid(34, 21), 0.5)}}});
+  game.frames(5);
+  EXPECT_FALSE(game.done());
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(EndsWith("addMap(maps,field): maps/field cannot be loaded: its 800 x 480 picture takes "
+                                   "1536000 bytes, and only 768000 follow its grid; the script is halted")));
 }
 
 TEST(FieldMap, IsReadAgainUnlessTheSceneAsksToKeepIt) {

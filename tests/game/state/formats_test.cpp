@@ -61,6 +61,7 @@ TEST(MapFile, SplitsItsGridWithoutTrimmingAndIgnoresWhatFollowsThePixels) {
   const MapFile map = MapFile::read(stored(kOneByTwo + "\0\x08"s + "0, 1\r\n7\n" + kSlate + kHalfRed + "more"));
   EXPECT_EQ(map.grid, (CodeGrid{{"0", " 1\r"}, {"7"}, {""}}));
   EXPECT_EQ(map.picture->pixel(0, 1), 0x80FF0000);
+  EXPECT_EQ(map.surplusBytes, 4);
   EXPECT_EQ(MapFile::read(stored(kOneByOne + "\0\0"s + kSlate)).grid, CodeGrid{{""}});
 }
 

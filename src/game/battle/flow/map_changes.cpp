@@ -37,8 +37,8 @@ Flow maxRound(VHalvekSMap& battle, const Statement& statement) {
 
 Flow VHalvekSMapMethod::analysis(VHalvekObject& game, const Statement& statement) {
   static const BattleOperations operations{
-      {"HalvekSMapChange.addStage", addStage, {3, 4}},  {"HalvekSMapChange.removeStage", removeStage, {2}},
-      {"HalvekSMapChange.setWeather", setWeather, {5}}, {"HalvekSMapChange.chageWeather", chageWeather, {1}},
+      {"HalvekSMapChange.addStage", addStage, {3, 4}},     {"HalvekSMapChange.removeStage", removeStage, {2}},
+      {"HalvekSMapChange.setWeather", setWeather, {0, 5}}, {"HalvekSMapChange.chageWeather", chageWeather, {1}},
       {"HalvekSMapChange.maxRound", maxRound, {1}},
   };
   return runOnBattle(operations, game, statement);

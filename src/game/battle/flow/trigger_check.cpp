@@ -74,9 +74,9 @@ struct EventTest {
   }
 };
 
-bool conditionHolds(const VScript& script, const Trigger& trigger) {
+bool conditionHolds(VScript& script, const Trigger& trigger) {
   return !trigger.condition ||
-         ScriptIF::checkCondition(script, ScriptVarlable::getVarlable(script, *trigger.condition));
+         ScriptIF::checkCondition(script, ScriptVarlable::getVarlable(script, *trigger.condition), &trigger.source);
 }
 
 /// A hook that is not defined would never hand control back to the battle, so its trigger is passed over.

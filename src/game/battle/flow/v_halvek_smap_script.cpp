@@ -122,6 +122,8 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
                                              battle_.sStarQuery->width(), battle_.sStarQuery->height()));
   }
   officer->refill();
+  game_.checkPicture(statement, std::to_string(officer->index), VHalvekObject::OfficerPicture::BattleSheet,
+                     officer->battleSheet);
   const Heading heading = headingOf(statement.integer(firstArgument));
   const auto unit = std::make_shared<VHalvekCharacterS>(game_, std::move(officer), side, heading, command);
   unit->visible = statement.argument(firstArgument + 3) != "0";

@@ -6,6 +6,7 @@
 #include "game/battle/flow/v_halvek_smap_method.h"
 #include "game/battle/rules/weather.h"
 #include "support/battle_game.h"
+#include "support/test_tables.h"
 
 namespace varnel {
 namespace {
@@ -42,7 +43,25 @@ TEST(BattleSetUp, AUnitOutsideTheGridIsReportedAndPlacedAllTheSame) {
   }
 }
 
-TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
+TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheStatementOnce) {
+  GameFiles files = testTables();
+  std::string& officers = files["initialization/chara.wdr"];
+  const std::size_t far = officers.find("<peo22>");
+  officers.replace(officers.find("<S>0</S>", far), 8, "<S>99</S>");
+  officers.replace(officers.find("<Face>0</Face>", far), 14, "<Face>7</Face>");
+  BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
+  ASSERT_TRUE(game.awaitRound(1));
+  game.run("HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);");
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(testing::EndsWith(kFarFoe.substr(0, kFarFoe.size() - 1) +
+                                            ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
+                                            "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
+                                            "nor in images/spc.vimg, whose pictures are 0 to 0"),
+                          testing::EndsWith("HalvekWindow.singled(1,22): officer peo22's face Face=7 is not in "
+                                            "images/face.vimg, whose pictures are 0 to 0")));
+}
+
+TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPlayedAllTheSame) {
   struct Case {
     std::string map;
     std::string error;  // none: it is a battle map
@@ -55,10 +74,14 @@ TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
            {"short",
             "addMap(maps,short): maps/short is no battle map: its 19 x 12 cells are not the 20 x 12 tiles of its 960 "
             "x 576 picture"},
+           {"double",
+            "addMap(maps,double): maps/double: 2211840 bytes follow its 960 x 576 picture, which takes 2211840; they "
+            "are not read, and the picture may show garbled"},
        }) {
-    BattleGame game(
-        BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
-        {{{"maps/large", mapFile(960, 576, openGrid(20, 12))}, {"maps/short", mapFile(960, 576, openGrid(19, 12))}}});
+    BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
+                    {{{"maps/large", mapFile(960, 576, openGrid(20, 12))},
+                      {"maps/short", mapFile(960, 576, openGrid(19, 12))},
+                      {"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
     EXPECT_TRUE(game.awaitRound(1)) << map;
     if (error.empty()) {
       EXPECT_THAT(game.takeErrors(), ElementsAre()) << map;
@@ -202,6 +225,19 @@ TEST(Battle, TheStrategyMenuTakesForFireOnlyWhatIsWritten1) {
     EXPECT_EQ(game.shows("此天气无法使用"), refused) << type;
     EXPECT_EQ(game.battle()->aim.strategy.has_value(), !refused) << type;
   }
+}
+
+TEST(Battle, ATriggerWhoseConditionComparesNothingNeverFiresAndIsReportedOnce) {
+  BattleGame game(BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;",
+                               "HalvekSCharacter.atRound(-,-,@fired=1);"});
+  for (const int round : {1, 2}) {
+    ASSERT_TRUE(game.awaitRound(round));
+    game.order(kHero, "停止");
+  }
+  ASSERT_TRUE(game.awaitRound(3));
+  EXPECT_EQ(game.var("fired"), "null");
+  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekSCharacter.atRound(-,-,@fired=1): \"null=1\" "
+                                                             "compares nothing, so it does not hold"))));
 }
 
 TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {

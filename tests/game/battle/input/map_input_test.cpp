@@ -60,6 +60,24 @@ TEST(MapInput, AStrategyIsOfferedFromTheWholeNumberOfItsLevel) {
   }
 }
 
+// The scripting guide's example, tap for tap.
+TEST(Camera, StartsAtTheMapsCornerAndCentresTheUnitWhoseMenuATapOpens) {
+  const BattleScript script{.units = "HalvekSCharacter.addOur(0,0,6,9);HalvekSCharacter.addEnemy(21,1,1,25,3,1,2);",
+                            .map = "wide"};
+  BattleGame game(script, {{{"maps/wide", mapFile(1440, 960, openGrid(30, 20))}}});
+  ASSERT_TRUE(game.awaitRound(1));
+  EXPECT_EQ(game.battle()->camera.mapCoordinate(), VCoordinate{});
+  game.tap({312, 456});
+  game.frames(16);
+  EXPECT_EQ(game.battle()->camera.mapCoordinate(), (VCoordinate{0, -192}));
+  game.tapText("武将移动");
+  game.tap({408, 264});
+  game.runUntil([&] { return game.shows("停止"); });
+  EXPECT_EQ(game.battle()->getCharacterS(1)->xy(), (VCoordinate{8, 9} * kTileSize));
+  game.tapText("停止");
+  EXPECT_TRUE(game.battle()->getCharacterS(1)->isDone());
+}
+
 TEST(Camera, ComesToRestOnATargetThatIsNoWholeNumberOfTilesAway) {
   Camera camera;
   camera.setMapSize(1000, 700);
