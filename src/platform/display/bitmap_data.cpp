@@ -26,9 +26,7 @@ struct Overlap {
 
 }  // namespace
 
-bool BitmapData::isSaneSize(std::int64_t width, std::int64_t height) {
-  return PictureLimits::allow(width, height);
-}
+bool BitmapData::isSaneSize(std::int64_t width, std::int64_t height) { return PictureLimits::allow(width, height); }
 
 BitmapData::BitmapData(int width, int height, bool hasAlpha, DecodedBudget::Share share)
     : width_(width),
