@@ -63,11 +63,13 @@ void startSource(j_decompress_ptr /*info*/) {}
 boolean fillSource(j_decompress_ptr info) {
   Decoder& decoder = of(reinterpret_cast<j_common_ptr>(info));
   std::size_t count = 0;
+  bool unreadable = false;
   try {
     count = decoder.file->read(decoder.at, {reinterpret_cast<char*>(decoder.buffer.data()), decoder.buffer.size()});
   } catch (const DataError&) {
-    fail(reinterpret_cast<j_common_ptr>(info), Failure::Unreadable);
+    unreadable = true;  // The jump back may not leave from inside the handler.
   }
+  if (unreadable) fail(reinterpret_cast<j_common_ptr>(info), Failure::Unreadable);
   decoder.at += count;
   if (count == 0) {
     decoder.buffer[0] = 0xFF;

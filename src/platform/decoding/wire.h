@@ -83,7 +83,7 @@ Value Fields::next() {
 }
 
 /// Messages over a stream socket, buffered both ways: what is sent waits until the sender waits for an answer, or
-/// until enough has gathered.
+/// until enough has gathered. With a deadline, neither sending nor receiving waits past it.
 class Channel {
  public:
   using Clock = std::chrono::steady_clock;
@@ -98,18 +98,24 @@ class Channel {
   void send(Kind kind, std::string_view body);
   /// Sends what waits. Throws `WireError`.
   void flush();
-  /// The next message, after sending what waits. Throws `WireError` when the other side has gone, or, with a
-  /// deadline, when none has come by then.
-  Message receive(std::optional<Clock::time_point> deadline = std::nullopt);
+  /// The next message, after sending what waits. Throws `WireError` when the other side has gone, or when the
+  /// deadline has passed.
+  Message receive();
+
+  /// From now on, or with none from now on.
+  void setDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
 
  private:
+  /// Waits until the socket is ready for `events`, within the deadline. Throws `WireError`.
+  void await(short events) const;
   /// Reads as much as comes at once, after waiting for it. Throws `WireError`.
-  std::size_t receiveSome(std::span<char> into, std::optional<Clock::time_point> deadline);
+  std::size_t receiveSome(std::span<char> into);
   /// Reads more into the buffer. Throws `WireError`.
-  void refill(std::optional<Clock::time_point> deadline);
+  void refill();
   void sendAll(std::string_view bytes);
 
   int socket_;
+  std::optional<Clock::time_point> deadline_;
   std::string outgoing_;
   /// What has come and not been taken lies from `taken_` to `received_`.
   std::vector<char> incoming_;

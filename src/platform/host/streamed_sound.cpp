@@ -26,25 +26,22 @@ StreamedSound::StreamedSound(std::string name, const Sound& sound, const SDL_Aud
   file_.seek(startMs);
 }
 
-// A pass that ends inside the block is followed by the next in the same block, so that no gap falls between them.
+// A block ends where a pass ends, and the next block begins the next pass: the stream takes them one after the other,
+// with no gap between.
 StreamedSound::Block StreamedSound::decode() {
   const auto channels = static_cast<std::size_t>(file_.channels());
   Block block{std::vector<float>(kFramesABlock * channels)};
-  std::size_t frames = 0;
-  bool passed = false;
-  while (frames < kFramesABlock) {
-    const std::size_t read = file_.read(std::span(block.samples).subspan(frames * channels));
-    frames += read;
-    if (frames == kFramesABlock) break;
-    // A pass that gives nothing at all would loop for ever.
-    if ((read == 0 && passed) || !again_ || !again_()) {
-      block.last = true;
-      break;
-    }
-    passed = read == 0;
-    file_.seek(startMs_);
-  }
+  const std::size_t frames = file_.read(block.samples);
   block.samples.resize(frames * channels);
+  passHeard_ = passHeard_ || frames > 0;
+  if (frames == kFramesABlock) return block;
+  // A pass that gives nothing at all would loop for ever.
+  if (!passHeard_ || !again_ || !again_()) {
+    block.last = true;
+    return block;
+  }
+  passHeard_ = false;
+  file_.seek(startMs_);
   return block;
 }
 

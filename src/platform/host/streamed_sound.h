@@ -32,8 +32,8 @@ class StreamedSound {
 
   const std::string& name() const { return name_; }
 
-  /// Decodes the next block, a pass ending inside it going on from the start as `again` says. Throws `DataError`
-  /// when its decoder has ended. Outside the device's lock.
+  /// Decodes the next block, which ends where a pass ends; the next goes on from the start as `again` says. Throws
+  /// `DataError` when its decoder has ended. Outside the device's lock.
   Block decode();
   /// The samples ready for the device. Under the lock, as are the rest.
   std::size_t ready() const;
@@ -52,6 +52,8 @@ class StreamedSound {
   std::function<bool()> again_;
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream_{nullptr, SDL_FreeAudioStream};
   bool decoded_ = false;
+  /// Whether the pass being decoded has given any frames.
+  bool passHeard_ = false;
 };
 
 }  // namespace varnel

@@ -65,14 +65,17 @@ class DecoderProcess::Sound final : public SoundStream {
   int channels() const override { return channels_; }
   int sampleRate() const override { return rate_; }
 
-  void seek(int ms) override { process_.callAbout(generation_, Message{Kind::SeekSound}.add(number_).add(ms)); }
+  void seek(int ms) override {
+    process_.callAbout(generation_, Message{Kind::SeekSound}.add(number_).add(ms), Kind::Done);
+  }
 
   std::size_t read(std::span<float> samples) override {
     const auto frames = static_cast<std::uint32_t>(samples.size() / channels_);
-    const Message answer = process_.callAbout(generation_, Message{Kind::ReadSound}.add(number_).add(frames));
+    const Message answer =
+        process_.callAbout(generation_, Message{Kind::ReadSound}.add(number_).add(frames), Kind::Samples);
     const std::size_t count = answer.body.size() / sizeof(float);
-    if (answer.kind != Kind::Samples || count % channels_ != 0 || count > samples.size()) {
-      throw DataError("its decoder answered nonsense");
+    if (answer.body.size() % (channels_ * sizeof(float)) != 0 || count > samples.size()) {
+      throw DataError(process_.endGarbled(generation_));
     }
     std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
     return count / channels_;
@@ -119,7 +122,10 @@ void DecoderProcess::start() {
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigfillset(&signals);
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  // A group of its own, so that what is sent to the game's group, as by a terminal, is not sent to it: it ends with
+  // the game, by its own lock.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   const std::string path = program_.string();
   char* arguments[] = {const_cast<char*>(path.c_str()), nullptr};
@@ -149,20 +155,24 @@ std::string DecoderProcess::end(const WireError& error, std::chrono::seconds all
   }
 }
 
-Message DecoderProcess::call(const Message& request, std::chrono::seconds allowed, RowSink* rows) {
+Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::seconds allowed, RowSink* rows) {
   if (!child_) start();
-  const auto deadline = wire::Channel::Clock::now() + allowed;
+  child_->channel.setDeadline(wire::Channel::Clock::now() + allowed);
   pictureSize_.reset();
   std::exception_ptr refusal;
+  bool answered = false;
   try {
     child_->channel.send(request);
     for (;;) {
-      Message message = child_->channel.receive(deadline);
+      Message message = child_->channel.receive();
       switch (message.kind) {
         case Kind::Done:
         case Kind::Opened:
-        case Kind::Samples: return message;
+        case Kind::Samples:
+          if (message.kind != answer) throw WireError{WireError::Reason::Garbled};
+          return message;
         case Kind::Failed:
+          answered = true;
           if (refusal) std::rethrow_exception(refusal);
           throw DataError(message.body);
         case Kind::PictureSize: try { serve(message, rows);
@@ -176,7 +186,17 @@ Message DecoderProcess::call(const Message& request, std::chrono::seconds allowe
     }
   } catch (const WireError& error) {
     throw DataError(end(error, allowed));
+  } catch (...) {
+    // Whatever else cuts the exchange short leaves the child waiting for an answer that never comes.
+    if (!answered && child_) end(WireError{WireError::Reason::Garbled}, allowed);
+    throw;
   }
+}
+
+std::string DecoderProcess::endGarbled(std::uint64_t generation) {
+  const std::lock_guard lock(busy_);
+  if (!child_ || generation != generation_) return "its decoder has ended";
+  return end(WireError{WireError::Reason::Garbled}, kSoundDeadline);
 }
 
 // The child is no more trusted than the file it reads: whatever it sends is checked before it is used.
@@ -191,7 +211,11 @@ void DecoderProcess::serve(const Message& message, RowSink* rows) {
       const ByteSource* source = number == 0 ? picture_ : sound == sounds_.end() ? nullptr : sound->second.get();
       if (!source || length > wire::Channel::kLargestBody) throw WireError{WireError::Reason::Garbled};
       std::string bytes(length, '\0');
-      bytes.resize(source->read(offset, bytes));
+      try {
+        bytes.resize(source->read(offset, bytes));
+      } catch (const DataError&) {
+        bytes.clear();  // The decoder takes it for the end of the file, as the libraries do.
+      }
       child_->channel.send(Message{Kind::Bytes}.addBytes(bytes));
       return;
     }
@@ -226,7 +250,7 @@ void DecoderProcess::decodePicture(const ByteSource& file, RowSink& rows) {
   const std::lock_guard lock(busy_);
   picture_ = &file;
   try {
-    call(Message{Kind::DecodePicture}.add(file.size()), kPictureDeadline, &rows);
+    call(Message{Kind::DecodePicture}.add(file.size()), Kind::Done, kPictureDeadline, &rows);
   } catch (...) {
     picture_ = nullptr;
     throw;
@@ -243,7 +267,7 @@ std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const Byt
   const std::uint64_t generation = generation_;
   Message opened;
   try {
-    opened = call(Message{Kind::OpenSound}.add(number).add(size), kSoundDeadline);
+    opened = call(Message{Kind::OpenSound}.add(number).add(size), Kind::Opened, kSoundDeadline);
   } catch (const DataError&) {
     sounds_.erase(number);
     throw;
@@ -252,7 +276,7 @@ std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const Byt
     wire::Fields fields(opened.body);
     const auto channels = fields.next<int>();
     const auto rate = fields.next<int>();
-    if (opened.kind != Kind::Opened || channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
+    if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
       throw WireError{WireError::Reason::Garbled};
     }
     return std::make_unique<Sound>(*this, generation, number, channels, rate);
@@ -261,10 +285,10 @@ std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const Byt
   }
 }
 
-Message DecoderProcess::callAbout(std::uint64_t generation, const Message& request) {
+Message DecoderProcess::callAbout(std::uint64_t generation, const Message& request, Kind answer) {
   const std::lock_guard lock(busy_);
   if (!child_ || generation != generation_) throw DataError("its decoder has ended");
-  return call(request, kSoundDeadline);
+  return call(request, answer, kSoundDeadline);
 }
 
 void DecoderProcess::closeSound(std::uint64_t generation, std::uint32_t number) {
@@ -272,7 +296,7 @@ void DecoderProcess::closeSound(std::uint64_t generation, std::uint32_t number) 
   if (!child_ || generation != generation_) return;
   sounds_.erase(number);
   try {
-    call(Message{Kind::CloseSound}.add(number), kSoundDeadline);
+    call(Message{Kind::CloseSound}.add(number), Kind::Done, kSoundDeadline);
   } catch (const DataError&) {
   }
 }

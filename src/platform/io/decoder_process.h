@@ -37,9 +37,11 @@ class DecoderProcess final : public Decoders {
   class Sound;
   struct Child;
 
-  /// Sends the request and serves the child until its answer, which is given unless it is `Failed`. Throws
-  /// `DataError` for that, and for an end of the child or its deadline, in which case the child is ended.
-  wire::Message call(const wire::Message& request, std::chrono::seconds allowed, RowSink* rows = nullptr);
+  /// Sends the request and serves the child until its answer, of the kind given, which is returned. Throws
+  /// `DataError` for a `Failed` answer, and for an end of the child, its deadline or any other answer, in which cases
+  /// the child is ended.
+  wire::Message call(const wire::Message& request, wire::Kind answer, std::chrono::seconds allowed,
+                     RowSink* rows = nullptr);
   /// Serves one message of the child's on the way to its answer.
   void serve(const wire::Message& message, RowSink* rows);
   /// Ends the child, and says how it ended.
@@ -47,7 +49,9 @@ class DecoderProcess final : public Decoders {
   void start();
 
   /// A request about a sound, which fails once the child that opened it has ended.
-  wire::Message callAbout(std::uint64_t generation, const wire::Message& request);
+  wire::Message callAbout(std::uint64_t generation, const wire::Message& request, wire::Kind answer);
+  /// Ends the child, if it is still the one that gave a sound's answer, which made no sense; says how it ended.
+  std::string endGarbled(std::uint64_t generation);
   void closeSound(std::uint64_t generation, std::uint32_t number);
 
   std::filesystem::path program_;

@@ -50,7 +50,8 @@ std::unique_ptr<Collected> decoded(const std::string& file) {
 TEST(PictureDecoder, EachKindOfPngAndJpegShowsThePixelsRecorded) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(fs::path(VARNEL_FIXTURES) / "pictures")) {
-    if (!entry.path().string().ends_with(".pixels.png")) files.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".pixels.png") && !name.ends_with(".md")) files.push_back(entry.path());
   }
   ASSERT_GE(files.size(), 29);
   for (const fs::path& file : files) {

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
@@ -23,6 +25,7 @@
 #include "support/data_failure.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
+#include "support/temp_folder.h"
 
 namespace varnel {
 namespace {
@@ -114,6 +117,53 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
         everySample([&](std::span<float> block) { return here.read(block); }, here.channels(), 1000);
     EXPECT_GT(fromChild.size(), 0);
     EXPECT_TRUE(fromChild == fromHere) << bytes.substr(0, 4);
+  }
+}
+
+/// A decoder that says what it is given, as the bytes of its messages, and then waits without reading a byte: a
+/// decoder taken over by a file could do as much.
+class ScriptedDecoder {
+ public:
+  explicit ScriptedDecoder(std::string_view says) {
+    folder_.write("decoder", fmt::format("#!/bin/sh\nprintf '{}' >&0\nexec sleep 60\n", says));
+    std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
+  }
+
+  std::filesystem::path program() const { return folder_.path() / "decoder"; }
+
+ private:
+  TempFolder folder_;
+};
+
+TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
+  struct Case {
+    const char* says;
+    std::string picture;
+    const char* failure;
+  };
+  const std::string large(20 << 20, 'x');
+  for (const auto& [says, picture, failure] : {
+           Case{"", pngFile(1, 1, 0), "its decoder took more than 10 s, and was stopped"},
+           // Asks for 16 MiB, and reads none of them.
+           {"\\020\\0\\0\\0\\010\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\001", large,
+            "its decoder took more than 10 s, and was stopped"},
+           // A picture of 2 x 2, then a row below it.
+           {"\\010\\0\\0\\0\\011\\002\\0\\0\\0\\002\\0\\0\\0"
+            "\\024\\0\\0\\0\\012\\005\\0\\0\\0\\0\\0\\0\\0\\001\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0",
+            pngFile(2, 2, 0), "its decoder answered nonsense, and was stopped"},
+           // Samples for a picture.
+           {"\\0\\0\\0\\0\\015", pngFile(1, 1, 0), "its decoder answered nonsense, and was stopped"},
+       }) {
+    const ScriptedDecoder scripted(says);
+    DecoderProcess decoders(scripted.program());
+    const auto start = std::chrono::steady_clock::now();
+    struct Ignored final : RowSink {
+      void begin(int, int) override {}
+      void putPixels(int, int, int, std::span<const char>) override {}
+    } rows;
+    EXPECT_EQ(failureOf([&] { decoders.decodePicture(HeldBytes(picture), rows); }), failure) << says;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12)) << says;
+    EXPECT_EQ(decoders.child(), std::nullopt) << says;
   }
 }
 
