@@ -55,38 +55,49 @@ struct DecoderProcess::Child {
   wire::Channel channel;
 };
 
-/// A sound open in the child.
+/// A sound open in the child. Should another sound's or picture's decoding end the child, the sound opens again in the
+/// next one, where it was: it costs that file only.
 class DecoderProcess::Sound final : public SoundStream {
  public:
-  Sound(DecoderProcess& process, std::uint64_t generation, std::uint32_t number, int channels, int rate)
-      : process_(process), generation_(generation), number_(number), channels_(channels), rate_(rate) {}
-  ~Sound() override { process_.closeSound(generation_, number_); }
+  Sound(DecoderProcess& process, std::shared_ptr<const ByteSource> file, const Opened& opened)
+      : process_(process), file_(std::move(file)), opened_(opened) {}
+  ~Sound() override { process_.closeSound(opened_); }
 
-  int channels() const override { return channels_; }
-  int sampleRate() const override { return rate_; }
+  int channels() const override { return opened_.channels; }
+  int sampleRate() const override { return opened_.rate; }
 
   void seek(int ms) override {
-    process_.callAbout(generation_, Message{Kind::SeekSound}.add(number_).add(ms), Kind::Done);
+    process_.callAbout(
+        *this, [&](std::uint32_t number) { return Message{Kind::SeekSound}.add(number).add(ms); }, Kind::Done);
+    seekMs_ = ms;
+    framesSinceSeek_ = 0;
   }
 
   std::size_t read(std::span<float> samples) override {
-    const auto frames = static_cast<std::uint32_t>(samples.size() / channels_);
-    const Message answer =
-        process_.callAbout(generation_, Message{Kind::ReadSound}.add(number_).add(frames), Kind::Samples);
+    const auto frames = static_cast<std::uint32_t>(samples.size() / channels());
+    const Message answer = process_.callAbout(
+        *this, [&](std::uint32_t number) { return Message{Kind::ReadSound}.add(number).add(frames); }, Kind::Samples);
     const std::size_t count = answer.body.size() / sizeof(float);
-    if (answer.body.size() % (channels_ * sizeof(float)) != 0 || count > samples.size()) {
-      throw DataError(process_.endGarbled(generation_));
+    if (answer.body.size() % (channels() * sizeof(float)) != 0 || count > samples.size()) {
+      throw DataError(process_.endGarbled(opened_.generation));
     }
     std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
-    return count / channels_;
+    framesSinceSeek_ += count / channels();
+    return count / channels();
   }
 
  private:
+  friend class DecoderProcess;
+
+  int playedMs() const {
+    return seekMs_ + static_cast<int>(std::min<std::uint64_t>(framesSinceSeek_ * 1000 / opened_.rate, INT32_MAX));
+  }
+
   DecoderProcess& process_;
-  std::uint64_t generation_;
-  std::uint32_t number_;
-  int channels_;
-  int rate_;
+  std::shared_ptr<const ByteSource> file_;
+  Opened opened_;
+  int seekMs_ = 0;
+  std::uint64_t framesSinceSeek_ = 0;
 };
 
 DecoderProcess::DecoderProcess(std::filesystem::path program) : program_(std::move(program)) {}
@@ -193,12 +204,6 @@ Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::s
   }
 }
 
-std::string DecoderProcess::endGarbled(std::uint64_t generation) {
-  const std::lock_guard lock(busy_);
-  if (!child_ || generation != generation_) return "its decoder has ended";
-  return end(WireError{WireError::Reason::Garbled}, kSoundDeadline);
-}
-
 // The child is no more trusted than the file it reads: whatever it sends is checked before it is used.
 void DecoderProcess::serve(const Message& message, RowSink* rows) {
   wire::Fields fields(message.body);
@@ -258,45 +263,62 @@ void DecoderProcess::decodePicture(const ByteSource& file, RowSink& rows) {
   picture_ = nullptr;
 }
 
-std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const ByteSource> file) {
-  const std::lock_guard lock(busy_);
+DecoderProcess::Opened DecoderProcess::open(const std::shared_ptr<const ByteSource>& file) {
   if (!child_) start();
-  const std::uint32_t number = ++lastSound_;
-  const std::uint64_t size = file->size();
-  sounds_.emplace(number, std::move(file));
-  const std::uint64_t generation = generation_;
-  Message opened;
+  const Opened opened{generation_, ++lastSound_};
+  sounds_.emplace(opened.number, file);
+  Message answer;
   try {
-    opened = call(Message{Kind::OpenSound}.add(number).add(size), Kind::Opened, kSoundDeadline);
+    answer = call(Message{Kind::OpenSound}.add(opened.number).add(file->size()), Kind::Opened, kSoundDeadline);
   } catch (const DataError&) {
-    sounds_.erase(number);
+    sounds_.erase(opened.number);
     throw;
   }
   try {
-    wire::Fields fields(opened.body);
+    wire::Fields fields(answer.body);
     const auto channels = fields.next<int>();
     const auto rate = fields.next<int>();
     if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
       throw WireError{WireError::Reason::Garbled};
     }
-    return std::make_unique<Sound>(*this, generation, number, channels, rate);
+    return {opened.generation, opened.number, channels, rate};
   } catch (const WireError& error) {
     throw DataError(end(error, kSoundDeadline));
   }
 }
 
-Message DecoderProcess::callAbout(std::uint64_t generation, const Message& request, Kind answer) {
+std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const ByteSource> file) {
   const std::lock_guard lock(busy_);
-  if (!child_ || generation != generation_) throw DataError("its decoder has ended");
-  return call(request, answer, kSoundDeadline);
+  const Opened opened = open(file);
+  return std::make_unique<Sound>(*this, std::move(file), opened);
 }
 
-void DecoderProcess::closeSound(std::uint64_t generation, std::uint32_t number) {
+template <class Request>
+Message DecoderProcess::callAbout(Sound& sound, Request request, Kind answer) {
   const std::lock_guard lock(busy_);
-  if (!child_ || generation != generation_) return;
-  sounds_.erase(number);
+  if (!child_ || sound.opened_.generation != generation_) {
+    const Opened again = open(sound.file_);
+    if (again.channels != sound.opened_.channels || again.rate != sound.opened_.rate) {
+      throw DataError("its decoder has ended");
+    }
+    sound.opened_ = again;
+    call(Message{Kind::SeekSound}.add(again.number).add(sound.playedMs()), Kind::Done, kSoundDeadline);
+  }
+  return call(request(sound.opened_.number), answer, kSoundDeadline);
+}
+
+std::string DecoderProcess::endGarbled(std::uint64_t generation) {
+  const std::lock_guard lock(busy_);
+  if (!child_ || generation != generation_) return "its decoder has ended";
+  return end(WireError{WireError::Reason::Garbled}, kSoundDeadline);
+}
+
+void DecoderProcess::closeSound(const Opened& opened) {
+  const std::lock_guard lock(busy_);
+  if (!child_ || opened.generation != generation_) return;
+  sounds_.erase(opened.number);
   try {
-    call(Message{Kind::CloseSound}.add(number), Kind::Done, kSoundDeadline);
+    call(Message{Kind::CloseSound}.add(opened.number), Kind::Done, kSoundDeadline);
   } catch (const DataError&) {
   }
 }

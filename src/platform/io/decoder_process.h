@@ -36,6 +36,13 @@ class DecoderProcess final : public Decoders {
  private:
   class Sound;
   struct Child;
+  /// A sound as the child has opened it.
+  struct Opened {
+    std::uint64_t generation;
+    std::uint32_t number;
+    int channels = 0;
+    int rate = 0;
+  };
 
   /// Sends the request and serves the child until its answer, of the kind given, which is returned. Throws
   /// `DataError` for a `Failed` answer, and for an end of the child, its deadline or any other answer, in which cases
@@ -48,11 +55,15 @@ class DecoderProcess final : public Decoders {
   std::string end(const wire::WireError& error, std::chrono::seconds allowed);
   void start();
 
-  /// A request about a sound, which fails once the child that opened it has ended.
-  wire::Message callAbout(std::uint64_t generation, const wire::Message& request, wire::Kind answer);
+  /// Opens the sound in the child, starting one if none runs. Throws `DataError`.
+  Opened open(const std::shared_ptr<const ByteSource>& file);
+  /// A request about a sound, made by `request` from its number; a sound whose child has ended is opened again first,
+  /// where it was.
+  template <class Request>
+  wire::Message callAbout(Sound& sound, Request request, wire::Kind answer);
   /// Ends the child, if it is still the one that gave a sound's answer, which made no sense; says how it ended.
   std::string endGarbled(std::uint64_t generation);
-  void closeSound(std::uint64_t generation, std::uint32_t number);
+  void closeSound(const Opened& opened);
 
   std::filesystem::path program_;
   std::unique_ptr<Child> child_;

@@ -16,6 +16,7 @@
 #include "platform/host/device_audio.h"
 #include "platform/io/data_error.h"
 #include "platform/io/decoder_process.h"
+#include "support/data_failure.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
 
@@ -116,6 +117,21 @@ TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
   EXPECT_FALSE(audio.playing());
   EXPECT_THAT(lines, testing::ElementsAre(testing::MatchesRegex(
                          "error: long\\.ogg: its decoder (was ended by SIGKILL \\(Killed\\)|has ended); it stops")));
+}
+
+TEST(DeviceAudio, AnEffectThatEndsItsDecoderLeavesTheMusicPlaying) {
+  std::optional<DeviceAudio> device;
+  DeviceAudio& audio = audioFrom("dummy", device);
+  audio.playMusic(soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; });
+  EXPECT_THAT(failureOf([&] {
+                audio.playEffect(soundOf("crash", fixture("hostile/vorbis-huge-codebook-stack-overflow.ogg")));
+              }),
+              testing::HasSubstr("SIGSEGV"));
+  for (int frame = 0; frame < 40; ++frame) {
+    audio.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(audio.playing());
 }
 
 TEST(DeviceAudio, WithOrWithoutADeviceWhatIsNoSoundIsRefused) {

@@ -180,19 +180,24 @@ TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStart
   EXPECT_NE(decoders().child(), first);
 }
 
-TEST(DecoderProcess, AChildEndedInTheMiddleOfASongEndsItsSoundsAndNotTheNext) {
+// The sound being read when the child ends fails; another opens again in the next child and goes on where it was.
+TEST(DecoderProcess, AChildEndedInTheMiddleOfASongFailsThatReadAndTheOtherSoundsGoOn) {
   const auto song = std::make_shared<const HeldBytes>(fixture("hostile/bomb-ogg-1h-silence.ogg"));
+  const auto tone = std::make_shared<const HeldBytes>(encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 20000));
   SoundFile playing(song);
+  SoundFile other(tone);
   std::vector<float> samples(4096);
   EXPECT_GT(playing.read(samples), 0);
+  EXPECT_EQ(other.read(samples), 4096);
   kill(decoders().child().value(), SIGKILL);
-  EXPECT_THAT(failureOf([&] {
-                for (;;) playing.read(samples);
-              }),
-              testing::AnyOf("its decoder was ended by SIGKILL (Killed)", "its decoder has ended"));
-  EXPECT_EQ(failureOf([&] { playing.read(samples); }), "its decoder has ended");
-  SoundFile next(song);
-  EXPECT_GT(next.read(samples), 0);
+  EXPECT_EQ(failureOf([&] { playing.read(samples); }), "its decoder was ended by SIGKILL (Killed)");
+
+  EXPECT_EQ(other.read(samples), 4096);
+  SoundDecoder here(*tone);
+  std::vector<float> expected(8192);
+  ASSERT_EQ(here.read(expected), 8192);
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), expected.begin() + 4096));
+  EXPECT_GT(playing.read(samples), 0);
 }
 
 }  // namespace
