@@ -6,28 +6,44 @@
 
 #include "platform/decoding/sound_decoder.h"
 #include "platform/io/decoder_process.h"
+#include "platform/io/quiet_standard_error.h"
 
 namespace varnel {
 namespace {
 
-/// The decoder's own, holding its file.
+/// The decoder's own, holding its file. The libraries write their notes on damaged files straight to standard error,
+/// where only our own error lines belong; in the child, it leads nowhere.
 class LocalSound final : public SoundStream {
  public:
-  explicit LocalSound(std::shared_ptr<const ByteSource> file) : file_(std::move(file)), decoder_(*file_) {}
+  explicit LocalSound(std::shared_ptr<const ByteSource> file) : file_(std::move(file)), decoder_(opened(*file_)) {}
 
-  int channels() const override { return decoder_.channels(); }
-  int sampleRate() const override { return decoder_.sampleRate(); }
-  void seek(int ms) override { decoder_.seek(ms); }
-  std::size_t read(std::span<float> samples) override { return decoder_.read(samples); }
+  int channels() const override { return decoder_->channels(); }
+  int sampleRate() const override { return decoder_->sampleRate(); }
+  void seek(int ms) override {
+    const QuietStandardError quiet;
+    decoder_->seek(ms);
+  }
+  std::size_t read(std::span<float> samples) override {
+    const QuietStandardError quiet;
+    return decoder_->read(samples);
+  }
 
  private:
+  static std::unique_ptr<SoundDecoder> opened(const ByteSource& file) {
+    const QuietStandardError quiet;
+    return std::make_unique<SoundDecoder>(file);
+  }
+
   std::shared_ptr<const ByteSource> file_;
-  SoundDecoder decoder_;
+  std::unique_ptr<SoundDecoder> decoder_;
 };
 
 class LocalDecoders final : public Decoders {
  public:
-  void decodePicture(const ByteSource& file, RowSink& rows) override { decodePictureRows(file, rows); }
+  void decodePicture(const ByteSource& file, RowSink& rows) override {
+    const QuietStandardError quiet;
+    decodePictureRows(file, rows);
+  }
   std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override {
     return std::make_unique<LocalSound>(std::move(file));
   }
