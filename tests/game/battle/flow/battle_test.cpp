@@ -51,14 +51,22 @@ TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheState
   officers.replace(officers.find("<Face>0</Face>", far), 14, "<Face>7</Face>");
   BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
   ASSERT_TRUE(game.awaitRound(1));
-  game.run("HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);");
-  EXPECT_THAT(game.takeErrors(),
-              ElementsAre(testing::EndsWith(kFarFoe.substr(0, kFarFoe.size() - 1) +
-                                            ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
-                                            "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
-                                            "nor in images/spc.vimg, whose pictures are 0 to 0"),
-                          testing::EndsWith("HalvekWindow.singled(1,22): officer peo22's face Face=7 is not in "
-                                            "images/face.vimg, whose pictures are 0 to 0")));
+  game.run(
+      "HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);"
+      "HalvekWindow.singledend();");
+  // The unit profile shows the same face.
+  game.tapTile({14, 8});
+  game.frames(30);
+  game.tapText("武将情报");
+  ASSERT_TRUE(game.shows("敌军"));
+  const std::string placed = kFarFoe.substr(0, kFarFoe.size() - 1);
+  EXPECT_THAT(
+      game.takeErrors(),
+      ElementsAre(testing::EndsWith(placed + ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
+                                             "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
+                                             "nor in images/spc.vimg, whose pictures are 0 to 0"),
+                  testing::EndsWith(placed + ": officer peo22's face Face=7 is not in images/face.vimg, whose "
+                                             "pictures are 0 to 0")));
 }
 
 TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPlayedAllTheSame) {
