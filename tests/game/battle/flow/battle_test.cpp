@@ -69,27 +69,25 @@ TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheState
                                              "pictures are 0 to 0")));
 }
 
-TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPlayedAllTheSame) {
+TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
   struct Case {
     std::string map;
     std::string error;  // none: it is a battle map
   };
   for (const auto& [map, error] : {
            Case{"large", ""},
+           {"padded", ""},
            {"field",
             "addMap(maps,field): maps/field is a field map, not a battle map: the sides of its 800 x 480 picture are "
             "not multiples of 48, the size of a tile"},
            {"short",
             "addMap(maps,short): maps/short is no battle map: its 19 x 12 cells are not the 20 x 12 tiles of its 960 "
             "x 576 picture"},
-           {"double",
-            "addMap(maps,double): maps/double: 2211840 bytes follow its 960 x 576 picture, which takes 2211840; they "
-            "are not read, and the picture may show garbled"},
        }) {
     BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
                     {{{"maps/large", mapFile(960, 576, openGrid(20, 12))},
-                      {"maps/short", mapFile(960, 576, openGrid(19, 12))},
-                      {"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
+                      {"maps/padded", mapFile(960, 576, openGrid(20, 12), 1.5)},
+                      {"maps/short", mapFile(960, 576, openGrid(19, 12))}}});
     EXPECT_TRUE(game.awaitRound(1)) << map;
     if (error.empty()) {
       EXPECT_THAT(game.takeErrors(), ElementsAre()) << map;
@@ -97,6 +95,17 @@ TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPla
       EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(error)));
     }
   }
+}
+
+TEST(BattleSetUp, AMapOfTwiceThePicturesBytesIsRefusedWithOneLine) {
+  BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = "double"},
+                  {{{"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
+  game.frames(300);
+  EXPECT_FALSE(game.battle()->isOpen());
+  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(
+                                     "addMap(maps,double): maps/double cannot be loaded: its 960 x 576 picture takes "
+                                     "2211840 bytes, and 4423680 follow its grid, as pixels of more than 4 bytes "
+                                     "would give; the script is halted")));
 }
 
 TEST(Battle, IsWonByTapsAlone) {
