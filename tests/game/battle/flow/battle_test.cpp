@@ -244,17 +244,22 @@ TEST(Battle, TheStrategyMenuTakesForFireOnlyWhatIsWritten1) {
   }
 }
 
-TEST(Battle, ATriggerWhoseConditionComparesNothingNeverFiresAndIsReportedOnce) {
-  BattleGame game(BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;",
-                               "HalvekSCharacter.atRound(-,-,@fired=1);"});
-  for (const int round : {1, 2}) {
-    ASSERT_TRUE(game.awaitRound(round));
-    game.order(kHero, "停止");
+TEST(Battle, ATriggerWhoseConditionComparesNothingOrIsLeftOffNeverFiresAndIsReportedOnce) {
+  for (const auto& [trigger, fault] : {
+           std::pair<std::string, std::string>{"HalvekSCharacter.atRound(-,-,@fired=1)",
+                                               "\"null=1\" compares nothing, so it does not hold"},
+           {"HalvekSCharacter.atRound(-,-)", "too few arguments: it takes 3 arguments, and has 2"},
+       }) {
+    BattleGame game(
+        BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;", trigger + ";"});
+    for (const int round : {1, 2}) {
+      ASSERT_TRUE(game.awaitRound(round));
+      game.order(kHero, "停止");
+    }
+    ASSERT_TRUE(game.awaitRound(3));
+    EXPECT_EQ(game.var("fired"), "null");
+    EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr(trigger + ": " + fault))));
   }
-  ASSERT_TRUE(game.awaitRound(3));
-  EXPECT_EQ(game.var("fired"), "null");
-  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekSCharacter.atRound(-,-,@fired=1): \"null=1\" "
-                                                             "compares nothing, so it does not hold"))));
 }
 
 TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {
