@@ -159,6 +159,22 @@ TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
            {"Url.get() Var.set(a,1);",
             "Url.get(): \"Var.set(a,1)\" after its closing bracket is not read; a \";\" may be missing; the request "
             "failed: only http and https addresses are requested; the script is halted"},
+           // A block that waits for its map before it finds that it has no end.
+           {"HalvekSMap.start() x;initialization.start;addMap(maps,battle);initialization.end;",
+            "HalvekSMap.start() x: \"x\" after its closing bracket is not read; a \";\" may be missing; the block has "
+            "no HalvekSMap.end(); the script is halted"},
+           {"HalvekRMap.start() initialization.start;addMap(maps,field);initialization.end;",
+            "HalvekRMap.start() initialization.start: \"initialization.start\" after its closing bracket is not read; "
+            "a \";\" may be missing; the block has no HalvekRMap.end(); the script is halted"},
+           // A speech that the block takes for a block of its own, whether the block runs or not.
+           {"Var.set(n,1);if(@n==1);HalvekTalk.set(1,0,a gift) Var.set(b,1);endif;",
+            "HalvekTalk.set(1,0,a gift) Var.set(b,1): \"Var.set(b,1)\" after its closing bracket is not read; a \";\" "
+            "may be missing; it holds the letters \"if\", so the block of line 1 takes it for the start of a block of "
+            "its own, which takes an endif meant for another; the block then takes in the rest of the file"},
+           {"if(@n==1);HalvekTalk.set(1,0,a gift) Var.set(b,1);endif;",
+            "HalvekTalk.set(1,0,a gift) Var.set(b,1): \"Var.set(b,1)\" after its closing bracket is not read; a \";\" "
+            "may be missing; it holds the letters \"if\", so the block of line 1 takes it for the start of a block of "
+            "its own, which takes an endif meant for another; the block then takes in the rest of the file"},
        }) {
     SCOPED_TRACE(line);
     StoryGame game(script);

@@ -26,9 +26,10 @@ VHalvekSMapScript::VHalvekSMapScript(VHalvekSMap& battle, Statement opening)
 
 void VHalvekSMapScript::end() {
   if (battle_.sStarQuery) {
+    reportOpeningFault();
     battle_.setMenu();
   } else {
-    game_.halt(opening_, "the block has no addMap");
+    haltOpening("the block has no addMap");
   }
 }
 
