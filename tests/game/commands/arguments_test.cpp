@@ -18,22 +18,32 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
     std::string_view fault;
   };
   for (const auto& [statement, fault] : {
-           Case{"HalvekWindow.addMoney(300,50)", "too many arguments: it takes 1 argument, and has 2"},
+           Case{"HalvekWindow.addMoney(300,50)",
+                "too many arguments: it takes 1 argument, and has 2, as every comma starts one"},
            Case{"HalvekTalk.set(1,Then we move him.)", "too few arguments: it takes 3 or 4 arguments, and has 2"},
            Case{"HalvekTalk.set(1,0,Water, blades, and salt)",
-                "too many arguments: it takes 3 or 4 arguments, and has 5"},
-           Case{"HalvekTalk.set(1,0,Water, blades and salt)", "the delay is no number, so a comma has cut the text"},
+                "too many arguments: it takes 3 or 4 arguments, and has 5, as every comma starts one; the delay is no "
+                "number, so a comma has cut the text short"},
+           Case{"HalvekTalk.set(1,0,Water, blades and salt)",
+                "the delay is no number, so a comma has cut the text short"},
            Case{"HalvekWindow.addItem()", "too few arguments: it takes 2 arguments, and has none"},
            Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1"},
            Case{"Layer.drawRect(-,0,0,800,480,0)", "too few arguments: it takes 7 arguments, and has 6"},
-           Case{"Text.label(-,a,b,1,2,3,#fff,1,2)", "too many arguments: it takes 7 or 8 arguments, and has 9"},
+           Case{"Text.label(-,a,b,1,2,3,#fff,1,2)",
+                "too many arguments: it takes 7 or 8 arguments, and has 9, as every comma starts one"},
            Case{"Img.add(-,a)", "too few arguments: it takes 5 to 9 arguments, and has 2"},
-           Case{"Load.img(a)", "too few arguments: it takes 2 arguments, and has 1; no path is given"},
+           Case{"Load.img(a)",
+                "too few arguments: it takes 2 arguments, and has 1; no path is given; the script is halted"},
            Case{"Layer.drawRoundRect(L,0,0,100)", "too few arguments: it takes 5 to 9 arguments, and has 4"},
            // A transition's mode decides its count.
            Case{"Layer.transition(L,fly,200)", "too few arguments: it takes 4 arguments, and has 3"},
-           Case{"Layer.transition(L,fadeIn,0.25,9)", "too many arguments: it takes 3 arguments, and has 4"},
-           Case{"Img.transition(i,fadeOut,0.5,0)", "too many arguments: it takes 3 arguments, and has 4"},
+           Case{"Layer.transition(L,fadeIn,0.25,9)",
+                "too many arguments: it takes 3 arguments, and has 4, as every comma starts one"},
+           Case{"Img.transition(i,fadeOut,0.5,0)",
+                "too many arguments: it takes 3 arguments, and has 4, as every comma starts one"},
+           // An image does not fly, and a blank is an argument.
+           Case{"Img.transition(i,fly,200)", "Img.transition(i,fly,200): no such transition; the script is halted"},
+           Case{"HalvekMember.clear( )", "too many arguments: it takes 0 arguments, and has 1"},
        }) {
     SCOPED_TRACE(statement);
     StoryGame game(
@@ -41,7 +51,7 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
                     "Call.again();Call.again();",
                     statement));
     EXPECT_THAT(game.takeErrors(),
-                ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), HasSubstr(fault))));
+                ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), EndsWith(fault))));
   }
 }
 
@@ -102,8 +112,7 @@ TEST(Arguments, TheStatementsThatABlockOrAWindowTakesItselfAreCountedAsCommandsA
             "HalvekSCharacter.atRound(-,3): too few arguments: it takes 3 arguments, and has 2"},
            {"HalvekWindow.shop();shopProps(1);shopItem(2);endWindow;",
             "shopItem(2): too few arguments: it takes 2 arguments, and has 1"},
-           {"HalvekSound.stopAll(1);",
-            "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1, as every comma starts one"},
+           {"HalvekSound.stopAll(1);", "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1"},
            // The families that the router reads itself, whatever the operation's name.
            {"HalvekRunMode.set(0,1);",
             "HalvekRunMode.set(0,1): too many arguments: it takes 0 or 1 arguments, and has 2, as every comma starts "
