@@ -61,6 +61,7 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekTalk.set(1,0,喂,30)",
            "HalvekWindow.msg(告示,1)",
            "Text.link(x,http,here)",
+           "Text.link(x,http,here,_blank)",
            "Var.set(gone)",
            "Wait.ctrl()",
            "HalvekMember.addEquipment(1,2)",
@@ -72,6 +73,8 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekWindow.title()",
            "Wait.time()",
            "HalvekMember.clear()",
+           "HalvekTalk.select()",
+           "HalvekRunMode.set()",
            "Layer.transition(L,fadeIn,0.5)",
            "Layer.transition(L,fadeTo,0.5,0.2)",
            "Layer.transition(L,fly,200,2)",
@@ -140,6 +143,21 @@ TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
   EXPECT_THAT(game.battle()->weather, ElementsAre(40, 0, 0, 0, 0));
   game.run("HalvekSound.playMusic(a.wav);HalvekSound.hum(1,2,3);");
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
+}
+
+TEST(Arguments, EmptyParenthesesOfABattleAndItsBlockAreNoFault) {
+  std::string script =
+      BattleScript{.units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8);SetWeather();"}
+          .text();
+  for (const auto& [given, empty] :
+       {std::pair<std::string_view, std::string_view>{"HalvekSMap.start(1)", "HalvekSMap.start()"},
+        {"HalvekSAttack.start(0)", "HalvekSAttack.start()"}}) {
+    script.replace(script.find(given), given.size(), empty);
+  }
+  BattleGame game(script);
+  EXPECT_TRUE(game.awaitRound(1));
+  EXPECT_THAT(game.battle()->weather, ElementsAre(0, 0, 0, 0, 0));
+  EXPECT_THAT(game.takeErrors(), IsEmpty());
 }
 
 TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
