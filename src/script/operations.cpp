@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/v_string.h"
 #include "script/v_script.h"
 
 namespace varnel {
@@ -29,8 +30,10 @@ std::optional<std::string> Arguments::fault(const Statement& statement) const {
                        emptyParentheses ? "none" : std::to_string(given));
   }
   // A comma in a text is the usual cause, since nothing quotes one.
-  if (given > most)
-    return fmt::format("too many arguments: it takes {}, and has {}, as every comma starts one", rangeOf(*this), given);
+  if (given > most) {
+    return fmt::format("too many arguments: it takes {}, and has {}{}", rangeOf(*this), given,
+                       VString::contains(statement.argumentText, ",") ? ", as every comma starts one" : "");
+  }
   return std::nullopt;
 }
 

@@ -193,10 +193,13 @@ Flow VScript::skip(const Statement& statement, std::string_view reason) const {
 }
 
 Flow VScript::skipOnce(const Statement& statement, std::string_view reason, std::string_view subject) {
-  // A line that carries the statement's wrong count is this statement's own, whatever was said of its subject before.
-  const bool holding = std::ranges::find(heldFaults_, &statement, &HeldFault::statement) != heldFaults_.end();
+  // A line that carries another fault of the statement, its wrong count say, is new unless that fault was said of the
+  // subject before.
+  const auto held = std::ranges::find(heldFaults_, &statement, &HeldFault::statement);
+  std::string key = subject.empty() ? "" : std::string(subject);
+  if (!key.empty() && held != heldFaults_.end()) key += "; " + held->fault;
   const std::string line = errorLine(statement, reason);
-  const bool isNew = reported_.insert(subject.empty() || holding ? line : std::string(subject)).second;
+  const bool isNew = reported_.insert(key.empty() ? line : std::move(key)).second;
   if (isNew) global.log.error(line);
   return Flow::Continue;
 }

@@ -33,7 +33,7 @@ Flow giveItem(VHalvekObject& game, const Statement& statement) {
 }
 
 Flow openSortie(VHalvekObject& game, const Statement& statement) {
-  openWindow(game, &VHalvekWindow::preWar, statement.argumentText);
+  openWindow(game, &VHalvekWindow::preWar, statement);
   return Flow::Wait;
 }
 

@@ -15,7 +15,10 @@ class FieldBlockReader : public MapBlock {
   Flow initialization(const Statement& written) override;
   std::optional<FunctionRecord> setFunction(const Statement& header) override;
   void loop(const Statement& statement) override;
-  void end() override { map_.start(); }
+  void end() override {
+    reportOpeningFault();
+    map_.start();
+  }
   Flow addMap(const Statement& statement);
 
   VHalvekRMap& map_;

@@ -38,7 +38,7 @@ void VHalvekRMap::build(VHalvekObject& game, const Statement& opening) {
   const auto map = game.script.scriptLayer->add<VHalvekRMap>(game);
   game.rMap = map;
   map->reader_ = std::make_unique<FieldBlockReader>(*map, opening);
-  map->reader_->analysis();
+  map->reader_->start(opening);
 
   // With a map that was decoded before, the whole block and the statements after it have run by now. Such a scene
   // follows a speed that they set, and its picture covers the frame rate.

@@ -1,5 +1,7 @@
 #include "game/state/map_block.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "script/operations.h"
@@ -9,13 +11,27 @@ namespace varnel {
 MapBlock::MapBlock(VHalvekObject& game, Statement opening, std::string ending)
     : game_(game), opening_(std::move(opening)), ending_(std::move(ending)) {}
 
+void MapBlock::start(const Statement& opening) {
+  openingFault_ = game_.script.takeHeldFault(opening);
+  analysis();
+}
+
+void MapBlock::reportOpeningFault() {
+  if (openingFault_) game_.script.skipOnce(opening_, *std::exchange(openingFault_, std::nullopt));
+}
+
+void MapBlock::haltOpening(std::string_view reason) {
+  if (openingFault_) game_.script.holdFault(opening_, *std::exchange(openingFault_, std::nullopt));
+  game_.halt(opening_, reason);
+}
+
 void MapBlock::analysis() {
   while (std::optional<ScriptLine> line = game_.script.takeStatement()) {
     const Statement statement(std::move(*line));
     const ArgumentsCheck check(game_.script, statement, trailingFault(statement));
     if (read(statement) == Flow::Wait) return;
   }
-  game_.halt(opening_, section_ == Section::Top ? "the block has no " + ending_ : "a section of the block has no end");
+  haltOpening(section_ == Section::Top ? "the block has no " + ending_ : "a section of the block has no end");
 }
 
 Flow MapBlock::read(const Statement& statement) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/state/v_halvek_object.h"
 
@@ -12,6 +14,9 @@ class MapBlock {
  public:
   virtual ~MapBlock() = default;
 
+  /// Reads the block from its start. `opening` is the statement as the interpreter runs it: a fault held for it waits
+  /// for the block's end, or joins the line of the halt that ends the block.
+  void start(const Statement& opening);
   /// Reads on until a statement has to wait, as the block's last does.
   void analysis();
 
@@ -23,8 +28,13 @@ class MapBlock {
   /// Takes the body of a function off the line list. Gives nothing when that halts the script.
   virtual std::optional<FunctionRecord> setFunction(const Statement& header) = 0;
   virtual void loop(const Statement& statement) = 0;
-  /// Starts the map, which then resumes the script.
+  /// Starts the map, which then resumes the script, after `reportOpeningFault`.
   virtual void end() = 0;
+  /// Reports a fault of the opening statement on its own, so that its line comes before those of the statements that
+  /// follow the block.
+  void reportOpeningFault();
+  /// Halts the script in the name of the opening statement, with its fault.
+  void haltOpening(std::string_view reason);
 
   VHalvekObject& game_;
   const Statement opening_;
@@ -38,6 +48,7 @@ class MapBlock {
 
   const std::string ending_;
   Section section_ = Section::Top;
+  std::optional<std::string> openingFault_;
 };
 
 }  // namespace varnel

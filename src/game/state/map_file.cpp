@@ -37,7 +37,14 @@ MapFile MapFile::read(std::string_view bytes) {
       throw DataError(fmt::format("its {} x {} picture takes {} bytes, and only {} follow its grid", width, height,
                                   pixelBytes, following));
     }
-    map.surplusBytes = following - pixelBytes;
+    // A few bytes of padding are ignored; a second picture's worth is what pixels of another size than 4 bytes leave,
+    // and they would show garbled.
+    if (const std::size_t surplus = following - pixelBytes; surplus > 0 && surplus >= pixelBytes) {
+      throw DataError(
+          fmt::format("its {} x {} picture takes {} bytes, and {} follow its grid, as pixels of more "
+                      "than 4 bytes would give",
+                      width, height, pixelBytes, following));
+    }
   }
   map.picture = readPixels(reader, width, height);
   return map;
@@ -54,21 +61,12 @@ std::string mapPath(const Statement& addMap) { return addMap.argument(0) + "/" +
 void loadMapFile(VScript& script, const Statement& addMap, VSprite& scene, std::function<void(MapFile)> then) {
   const auto bar = addLoadingBar(scene);
   const auto map = std::make_shared<MapFile>();
-  // Pixels of another size than 4 bytes make the picture longer than its width and height say, and show garbled.
-  const auto reportSurplus = [&script, addMap](const MapFile& file) {
-    if (file.surplusBytes == 0) return;
-    script.skip(addMap, fmt::format("{}: {} bytes follow its {} x {} picture, which takes {}; they are not read, and "
-                                    "the picture may show garbled",
-                                    mapPath(addMap), file.surplusBytes, file.picture->width(), file.picture->height(),
-                                    std::size_t{4} * file.picture->width() * file.picture->height()));
-  };
   loadFile(script, addMap,
            {.path = mapPath(addMap),
             .read = [map](std::string_view bytes) { *map = MapFile::read(bytes); },
             .then =
-                [map, reportSurplus, removeBar = weakly(*bar, &VLoading::removeFromParent), then = std::move(then)] {
+                [map, removeBar = weakly(*bar, &VLoading::removeFromParent), then = std::move(then)] {
                   removeBar();
-                  reportSurplus(*map);
                   then(std::move(*map));
                 },
             .progress = weakly(*bar, &VLoading::setPer)});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,10 +15,8 @@ namespace varnel {
 struct MapFile {
   BitmapPtr picture;
   CodeGrid grid;
-  /// The bytes that follow the picture, which nothing reads.
-  std::size_t surplusBytes = 0;
 
-  /// Throws `DataError`.
+  /// Throws `DataError`, also for a file that holds a second picture's worth of bytes or more after its picture.
   static MapFile read(std::string_view bytes);
 };
 

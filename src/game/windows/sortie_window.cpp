@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -58,7 +59,7 @@ void sortPreWar(Roster roster) {
 
 }  // namespace
 
-void VHalvekWindow::preWar(const std::string& path) {
+void VHalvekWindow::preWar(const Statement& statement) {
   coverStage(kDimming);
   for (const Rect& panel : {kStage, kRosterPanel, kStripPanel}) setBox(panel);
   const auto strip = add<SortieStrip>(game);
@@ -66,6 +67,8 @@ void VHalvekWindow::preWar(const std::string& path) {
   const auto list = std::make_shared<VSprite>();
   Roster roster;
   for (const MemberPtr& member : game.memberList) {
+    game.checkPicture(statement, std::to_string(member->index), VHalvekObject::OfficerPicture::BattleSheet,
+                      VHalvekCharacterPreWar::battleSheet(game, member->index));
     roster.push_back(list->add<VHalvekCharacterPreWar>(game, member, weakly(*strip, &SortieStrip::setWarList)));
   }
   sortPreWar(std::move(roster));
@@ -78,7 +81,7 @@ void VHalvekWindow::preWar(const std::string& path) {
     made->label(label);
     return made;
   };
-  addButton(*this, button("出战"), kSortieButton, [this, strip, path] {
+  addButton(*this, button("出战"), kSortieButton, [this, strip, path = statement.argumentText] {
     game.perWarList = strip->selectWarList();
     game.perWarListChosen = true;
     game.script.runNested("the sortie window", fmt::format("Layer.clear(-);Load.script({});", path));

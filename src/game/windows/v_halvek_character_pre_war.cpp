@@ -40,8 +40,12 @@ VHalvekCharacterPreWar::VHalvekCharacterPreWar(VHalvekObject& game, MemberPtr of
   }
 }
 
+int VHalvekCharacterPreWar::battleSheet(const VHalvekObject& game, int memberIndex) {
+  return game.tables.chara[memberIndex].battleSheet;
+}
+
 BitmapPtr VHalvekCharacterPreWar::unitPicture(VHalvekObject& game, int memberIndex) {
-  const BitmapPtr sheet = game.pictures.sheet(game.pictures.charaMOVList, game.tables.chara[memberIndex].battleSheet);
+  const BitmapPtr sheet = game.pictures.sheet(game.pictures.charaMOVList, battleSheet(game, memberIndex));
   return VImage::getBitmapDataByDraw(sheet, kStandingFrame);
 }
 

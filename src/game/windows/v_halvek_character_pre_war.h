@@ -20,6 +20,8 @@ class VHalvekCharacterPreWar : public VSprite {
 
   const MemberPtr member;
 
+  /// The number of the officer's battle sheet, as the officer table gives it.
+  static int battleSheet(const VHalvekObject& game, int memberIndex);
   /// The officer's troop, standing and facing down.
   static BitmapPtr unitPicture(VHalvekObject& game, int memberIndex);
 

@@ -18,8 +18,9 @@ class VHalvekWindow : public VSprite {
 
   /// A framed text that closes after `ticks`, or on a tap when those are not above 0.
   void setMsg(std::string_view text, bool resumes, int ticks);
-  /// The choice of officers for the battle in the script file at `path`.
-  void preWar(const std::string& path);
+  /// The choice of officers for the battle in the script file that the statement names. A battle sheet that the picture
+  /// lists lack is reported as a fault of the statement, once for each officer.
+  void preWar(const Statement& statement);
   void luggage();
   /// The about screen.
   void libExplanation();

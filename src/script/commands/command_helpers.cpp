@@ -79,16 +79,17 @@ bool wouldEnd(double distance, double step) {
   return step > 0 && std::abs(distance) / step < kTicksInADay;
 }
 
-Arguments transitionArguments(const Statement& statement) {
+Arguments transitionArguments(const Statement& statement, bool flies) {
   const std::string& mode = statement.argument(1);
   if (mode == "fadeIn" || mode == "fadeOut") return {3};
-  if (mode == "fadeTo" || mode == "fly") return {4};
+  if (mode == "fadeTo" || (flies && mode == "fly")) return {4};
   return {3, 4};
 }
 
 Flow startFade(VScript& script, const Statement& statement,
                const std::function<std::shared_ptr<DisplayObject>()>& find) {
-  const ArgumentsCheck check(script, statement, transitionArguments(statement));
+  // Only fades come here: a layer's flight goes its own way, and an image has none.
+  const ArgumentsCheck check(script, statement, transitionArguments(statement, false));
   const std::string& mode = statement.argument(1);
   if (mode != "fadeIn" && mode != "fadeOut" && mode != "fadeTo") return script.halt(statement, "no such transition");
   const std::shared_ptr<DisplayObject> object = find();

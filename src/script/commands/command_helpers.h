@@ -64,8 +64,9 @@ Flow bindFunction(VScript& script, EventDispatcher* object, EventType type, cons
 /// Gives the object, if there is one, the preset in the statement's second argument.
 Flow setPresetFilter(DisplayObject* object, const Statement& statement);
 /// The arguments of a transition "(name,mode,...)", which its mode decides: a fade in or out takes its step, a fade to
-/// an alpha and a flight through a strip take two numbers.
-Arguments transitionArguments(const Statement& statement);
+/// takes it and an alpha, and a flight through a strip, for an object that `flies`, its width and speed. A mode that
+/// the object does not know may take either count.
+Arguments transitionArguments(const Statement& statement, bool flies);
 /// Starts the fade "(name,mode,step,target)" on the object that `find` gives, if there is one, and checks its
 /// arguments. An unknown mode halts before `find` is asked, so that the statement has one error line.
 Flow startFade(VScript& script, const Statement& statement,

@@ -9,6 +9,7 @@
 
 #include "engine/core/v_string.h"
 #include "script/commands/script_varlable.h"
+#include "script/operations.h"
 
 namespace varnel {
 namespace {
@@ -160,6 +161,8 @@ Flow ScriptIF::getIF(VScript& script, const Statement& statement) {
     script.skipOnce(statement, strayReason(statement.text, ended), strayIfSubject(statement));
   } else if (strayOpening) {
     const Statement opening = trimmed(*strayOpening);
+    // Its own faults join the line, which is all that it gets when it runs as a block in its turn.
+    if (std::optional<std::string> fault = trailingFault(opening)) script.holdFault(opening, std::move(*fault));
     const std::string block =
         statement.place.line > 0 ? fmt::format("the block of line {}", statement.place.line) : "the block";
     script.skipOnce(opening,

@@ -123,7 +123,7 @@ void fly(VScript& script, VSprite& layer, double width, double speed) {
 Flow transition(VScript& script, const Statement& statement) {
   if (statement.argument(1) != "fly")
     return startFade(script, statement, [&] { return enteredLayer(script, statement); });
-  const ArgumentsCheck check(script, statement, transitionArguments(statement));
+  const ArgumentsCheck check(script, statement, transitionArguments(statement, true));
   const auto layer = enteredLayer(script, statement);
   if (layer == script.scriptLayer)
     return script.skip(statement, "the script layer cannot fly through a strip of its own");

@@ -18,22 +18,32 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
     std::string_view fault;
   };
   for (const auto& [statement, fault] : {
-           Case{"HalvekWindow.addMoney(300,50)", "too many arguments: it takes 1 argument, and has 2"},
+           Case{"HalvekWindow.addMoney(300,50)",
+                "too many arguments: it takes 1 argument, and has 2, as every comma starts one"},
            Case{"HalvekTalk.set(1,Then we move him.)", "too few arguments: it takes 3 or 4 arguments, and has 2"},
            Case{"HalvekTalk.set(1,0,Water, blades, and salt)",
-                "too many arguments: it takes 3 or 4 arguments, and has 5"},
-           Case{"HalvekTalk.set(1,0,Water, blades and salt)", "the delay is no number, so a comma has cut the text"},
+                "too many arguments: it takes 3 or 4 arguments, and has 5, as every comma starts one; the delay is no "
+                "number, so a comma has cut the text short"},
+           Case{"HalvekTalk.set(1,0,Water, blades and salt)",
+                "the delay is no number, so a comma has cut the text short"},
            Case{"HalvekWindow.addItem()", "too few arguments: it takes 2 arguments, and has none"},
            Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1"},
            Case{"Layer.drawRect(-,0,0,800,480,0)", "too few arguments: it takes 7 arguments, and has 6"},
-           Case{"Text.label(-,a,b,1,2,3,#fff,1,2)", "too many arguments: it takes 7 or 8 arguments, and has 9"},
+           Case{"Text.label(-,a,b,1,2,3,#fff,1,2)",
+                "too many arguments: it takes 7 or 8 arguments, and has 9, as every comma starts one"},
            Case{"Img.add(-,a)", "too few arguments: it takes 5 to 9 arguments, and has 2"},
-           Case{"Load.img(a)", "too few arguments: it takes 2 arguments, and has 1; no path is given"},
+           Case{"Load.img(a)",
+                "too few arguments: it takes 2 arguments, and has 1; no path is given; the script is halted"},
            Case{"Layer.drawRoundRect(L,0,0,100)", "too few arguments: it takes 5 to 9 arguments, and has 4"},
            // A transition's mode decides its count.
            Case{"Layer.transition(L,fly,200)", "too few arguments: it takes 4 arguments, and has 3"},
-           Case{"Layer.transition(L,fadeIn,0.25,9)", "too many arguments: it takes 3 arguments, and has 4"},
-           Case{"Img.transition(i,fadeOut,0.5,0)", "too many arguments: it takes 3 arguments, and has 4"},
+           Case{"Layer.transition(L,fadeIn,0.25,9)",
+                "too many arguments: it takes 3 arguments, and has 4, as every comma starts one"},
+           Case{"Img.transition(i,fadeOut,0.5,0)",
+                "too many arguments: it takes 3 arguments, and has 4, as every comma starts one"},
+           // An image does not fly, and a blank is an argument.
+           Case{"Img.transition(i,fly,200)", "Img.transition(i,fly,200): no such transition; the script is halted"},
+           Case{"HalvekMember.clear( )", "too many arguments: it takes 0 arguments, and has 1"},
        }) {
     SCOPED_TRACE(statement);
     StoryGame game(
@@ -41,7 +51,7 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
                     "Call.again();Call.again();",
                     statement));
     EXPECT_THAT(game.takeErrors(),
-                ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), HasSubstr(fault))));
+                ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), EndsWith(fault))));
   }
 }
 
@@ -51,6 +61,7 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekTalk.set(1,0,喂,30)",
            "HalvekWindow.msg(告示,1)",
            "Text.link(x,http,here)",
+           "Text.link(x,http,here,_blank)",
            "Var.set(gone)",
            "Wait.ctrl()",
            "HalvekMember.addEquipment(1,2)",
@@ -62,6 +73,8 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekWindow.title()",
            "Wait.time()",
            "HalvekMember.clear()",
+           "HalvekTalk.select()",
+           "HalvekRunMode.set()",
            "Layer.transition(L,fadeIn,0.5)",
            "Layer.transition(L,fadeTo,0.5,0.2)",
            "Layer.transition(L,fly,200,2)",
@@ -102,8 +115,7 @@ TEST(Arguments, TheStatementsThatABlockOrAWindowTakesItselfAreCountedAsCommandsA
             "HalvekSCharacter.atRound(-,3): too few arguments: it takes 3 arguments, and has 2"},
            {"HalvekWindow.shop();shopProps(1);shopItem(2);endWindow;",
             "shopItem(2): too few arguments: it takes 2 arguments, and has 1"},
-           {"HalvekSound.stopAll(1);",
-            "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1, as every comma starts one"},
+           {"HalvekSound.stopAll(1);", "HalvekSound.stopAll(1): too many arguments: it takes 0 arguments, and has 1"},
            // The families that the router reads itself, whatever the operation's name.
            {"HalvekRunMode.set(0,1);",
             "HalvekRunMode.set(0,1): too many arguments: it takes 0 or 1 arguments, and has 2, as every comma starts "
@@ -133,6 +145,21 @@ TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
   EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
 }
 
+TEST(Arguments, EmptyParenthesesOfABattleAndItsBlockAreNoFault) {
+  std::string script =
+      BattleScript{.units = "HalvekSCharacter.addOur(0,3,3,3);HalvekSCharacter.addEnemy(22,1,1,8,8);SetWeather();"}
+          .text();
+  for (const auto& [given, empty] :
+       {std::pair<std::string_view, std::string_view>{"HalvekSMap.start(1)", "HalvekSMap.start()"},
+        {"HalvekSAttack.start(0)", "HalvekSAttack.start()"}}) {
+    script.replace(script.find(given), given.size(), empty);
+  }
+  BattleGame game(script);
+  EXPECT_TRUE(game.awaitRound(1));
+  EXPECT_THAT(game.battle()->weather, ElementsAre(0, 0, 0, 0, 0));
+  EXPECT_THAT(game.takeErrors(), IsEmpty());
+}
+
 TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
   for (const auto& [script, line] : {
            std::pair<std::string, std::string>{
@@ -159,6 +186,22 @@ TEST(Arguments, AWrongCountAndAnotherFaultOfTheStatementAreOneLine) {
            {"Url.get() Var.set(a,1);",
             "Url.get(): \"Var.set(a,1)\" after its closing bracket is not read; a \";\" may be missing; the request "
             "failed: only http and https addresses are requested; the script is halted"},
+           // A block that waits for its map before it finds that it has no end.
+           {"HalvekSMap.start() x;initialization.start;addMap(maps,battle);initialization.end;",
+            "HalvekSMap.start() x: \"x\" after its closing bracket is not read; a \";\" may be missing; the block has "
+            "no HalvekSMap.end(); the script is halted"},
+           {"HalvekRMap.start() initialization.start;addMap(maps,field);initialization.end;",
+            "HalvekRMap.start() initialization.start: \"initialization.start\" after its closing bracket is not read; "
+            "a \";\" may be missing; the block has no HalvekRMap.end(); the script is halted"},
+           // A speech that the block takes for a block of its own, whether the block runs or not.
+           {"Var.set(n,1);if(@n==1);HalvekTalk.set(1,0,a gift) Var.set(b,1);endif;",
+            "HalvekTalk.set(1,0,a gift) Var.set(b,1): \"Var.set(b,1)\" after its closing bracket is not read; a \";\" "
+            "may be missing; it holds the letters \"if\", so the block of line 1 takes it for the start of a block of "
+            "its own, which takes an endif meant for another; the block then takes in the rest of the file"},
+           {"if(@n==1);HalvekTalk.set(1,0,a gift) Var.set(b,1);endif;",
+            "HalvekTalk.set(1,0,a gift) Var.set(b,1): \"Var.set(b,1)\" after its closing bracket is not read; a \";\" "
+            "may be missing; it holds the letters \"if\", so the block of line 1 takes it for the start of a block of "
+            "its own, which takes an endif meant for another; the block then takes in the rest of the file"},
        }) {
     SCOPED_TRACE(line);
     StoryGame game(script);

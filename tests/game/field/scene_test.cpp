@@ -60,13 +60,31 @@ TEST(FieldBlock, WithoutItsEndIsReported) {
   }
 }
 
-TEST(FieldMap, AFileThatHoldsLessThanItsPictureIsRefusedWithItsSizes) {
-  FieldGame game(fieldScene(kHero) + kDone, {{{"maps/field", mapFile(800, 480, openGrid(34, 21), 0.5)}}});
-  game.frames(5);
-  EXPECT_FALSE(game.done());
-  EXPECT_THAT(game.takeErrors(),
-              ElementsAre(EndsWith("addMap(maps,field): maps/field cannot be loaded: its 800 x 480 picture takes "
-                                   "1536000 bytes, and only 768000 follow its grid; the script is halted")));
+TEST(FieldMap, AFileThatHoldsLessOrAPictureMoreIsRefusedWithItsSizesAndPaddingIsIgnored) {
+  struct Case {
+    double pixelShare;
+    std::string line;  // none: the map is read
+  };
+  for (const auto& [pixelShare, line] : {
+           Case{0.5,
+                "addMap(maps,field): maps/field cannot be loaded: its 800 x 480 picture takes 1536000 bytes, and only "
+                "768000 follow its grid; the script is halted"},
+           {2,
+            "addMap(maps,field): maps/field cannot be loaded: its 800 x 480 picture takes 1536000 bytes, and 3072000 "
+            "follow its grid, as pixels of more than 4 bytes would give; the script is halted"},
+           {1.99, ""},
+           {1.0001, ""},
+       }) {
+    SCOPED_TRACE(pixelShare);
+    FieldGame game(fieldScene(kHero) + kDone, {{{"maps/field", mapFile(800, 480, openGrid(34, 21), pixelShare)}}});
+    game.frames(5);
+    EXPECT_EQ(game.done(), line.empty());
+    if (line.empty()) {
+      EXPECT_THAT(game.takeErrors(), ElementsAre());
+    } else {
+      EXPECT_THAT(game.takeErrors(), ElementsAre(EndsWith(line)));
+    }
+  }
 }
 
 TEST(FieldMap, IsReadAgainUnlessTheSceneAsksToKeepIt) {

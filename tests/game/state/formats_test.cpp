@@ -57,11 +57,12 @@ TEST(PictureList, OfTwoWithOneNameTheLaterHolds) {
   EXPECT_EQ(list.at("火")->pixel(0, 0), 0xFF112233);
 }
 
-TEST(MapFile, SplitsItsGridWithoutTrimmingAndIgnoresWhatFollowsThePixels) {
+TEST(MapFile, SplitsItsGridWithoutTrimmingAndIgnoresAFewBytesAfterThePixels) {
   const MapFile map = MapFile::read(stored(kOneByTwo + "\0\x08"s + "0, 1\r\n7\n" + kSlate + kHalfRed + "more"));
   EXPECT_EQ(map.grid, (CodeGrid{{"0", " 1\r"}, {"7"}, {""}}));
   EXPECT_EQ(map.picture->pixel(0, 1), 0x80FF0000);
-  EXPECT_EQ(map.surplusBytes, 4);
+  EXPECT_THROW(MapFile::read(stored(kOneByTwo + "\0\0"s + kSlate + kHalfRed + kSlate + kHalfRed)), DataError)
+      << "a second picture's worth";
   EXPECT_EQ(MapFile::read(stored(kOneByOne + "\0\0"s + kSlate)).grid, CodeGrid{{""}});
 }
 

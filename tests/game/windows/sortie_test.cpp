@@ -1,4 +1,5 @@
 #include "game/windows/window_game.h"
+#include "support/test_tables.h"
 
 namespace varnel {
 namespace {
@@ -44,6 +45,22 @@ TEST(Sortie, ThePlayerMaySendFewerOfficersThanTheBattleHasPlacesForButTheScriptM
                                             HasSubstr("position 1 lies beyond the sortie list"))));
     }
   }
+}
+
+TEST(Sortie, ABattleSheetThatThePictureListsLackNamesTheOfficerAndTheStatementOnce) {
+  TestSetup setup = withWar();
+  setup.files.merge(testTables());
+  std::string& officers = setup.files["initialization/chara.wdr"];
+  officers.replace(officers.find("<S>0</S>", officers.find("<peo2>")), 8, "<S>99</S>");
+  WindowGame game(kParty + kSortie, setup);
+  for (const char* name : {"乙", "甲", "乙"}) game.tapText(name);
+  game.tapText("出战");
+  EXPECT_TRUE(game.runUntil("war", "begun"));
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(testing::EndsWith(
+                  "HalvekWindow.preWar(script/war.vf): officer peo2's battle sheet S=99 is not in images/atk.vimg, "
+                  "whose pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, nor in "
+                  "images/spc.vimg, whose pictures are 0 to 0")));
 }
 
 TEST(Sortie, ItsButtonsAndRowsStillWorkAfterAnotherWindowWasShown) {

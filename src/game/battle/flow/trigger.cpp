@@ -25,7 +25,7 @@ std::optional<Trigger::Adjacent> findPair(const VHalvekSMap& battle, int firstIn
 
 std::optional<Trigger> Trigger::read(const VHalvekSMap& battle, const Statement& statement) {
   const auto withCondition = [&](Kind kind, std::size_t position) {
-    return Trigger{std::move(kind), statement.argument(position), statement};
+    return Trigger{std::move(kind), statement.argument(position), statement, position >= statement.arguments.size()};
   };
   const std::string& type = statement.operation;
   const int first = statement.integer(0);

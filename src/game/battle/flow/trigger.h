@@ -52,6 +52,8 @@ struct Trigger {
   std::optional<std::string> condition;
   /// The statement that registered it.
   Statement source;
+  /// The statement leaves its condition off, which the line about its count has said: it never holds.
+  bool conditionLeftOff = false;
   bool reportedMissingHook = false;
 };
 

@@ -75,6 +75,7 @@ struct EventTest {
 };
 
 bool conditionHolds(VScript& script, const Trigger& trigger) {
+  if (trigger.conditionLeftOff) return false;
   return !trigger.condition ||
          ScriptIF::checkCondition(script, ScriptVarlable::getVarlable(script, *trigger.condition), &trigger.source);
 }

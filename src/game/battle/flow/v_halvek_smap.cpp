@@ -44,7 +44,7 @@ void VHalvekSMap::build(VHalvekObject& game, const Statement& opening) {
   }
 
   battle->reader_ = std::make_unique<VHalvekSMapScript>(*battle, opening);
-  battle->reader_->analysis();
+  battle->reader_->start(opening);
 }
 
 VHalvekSMap::VHalvekSMap(VHalvekObject& state)

@@ -26,9 +26,10 @@ VHalvekSMapScript::VHalvekSMapScript(VHalvekSMap& battle, Statement opening)
 
 void VHalvekSMapScript::end() {
   if (battle_.sStarQuery) {
+    reportOpeningFault();
     battle_.setMenu();
   } else {
-    game_.halt(opening_, "the block has no addMap");
+    haltOpening("the block has no addMap");
   }
 }
 
@@ -122,8 +123,10 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
                                              battle_.sStarQuery->width(), battle_.sStarQuery->height()));
   }
   officer->refill();
-  game_.checkPicture(statement, std::to_string(officer->index), VHalvekObject::OfficerPicture::BattleSheet,
-                     officer->battleSheet);
+  const std::string number = std::to_string(officer->index);
+  game_.checkPicture(statement, number, VHalvekObject::OfficerPicture::BattleSheet, officer->battleSheet);
+  // The unit profile shows the face that the officer table gives.
+  game_.checkPicture(statement, number, VHalvekObject::OfficerPicture::Face, game_.tables.chara[number].face);
   const Heading heading = headingOf(statement.integer(firstArgument));
   const auto unit = std::make_shared<VHalvekCharacterS>(game_, std::move(officer), side, heading, command);
   unit->visible = statement.argument(firstArgument + 3) != "0";

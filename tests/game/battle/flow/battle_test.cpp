@@ -51,37 +51,43 @@ TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheState
   officers.replace(officers.find("<Face>0</Face>", far), 14, "<Face>7</Face>");
   BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
   ASSERT_TRUE(game.awaitRound(1));
-  game.run("HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);");
-  EXPECT_THAT(game.takeErrors(),
-              ElementsAre(testing::EndsWith(kFarFoe.substr(0, kFarFoe.size() - 1) +
-                                            ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
-                                            "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
-                                            "nor in images/spc.vimg, whose pictures are 0 to 0"),
-                          testing::EndsWith("HalvekWindow.singled(1,22): officer peo22's face Face=7 is not in "
-                                            "images/face.vimg, whose pictures are 0 to 0")));
+  game.run(
+      "HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);"
+      "HalvekWindow.singledend();");
+  // The unit profile shows the same face.
+  game.tapTile({14, 8});
+  game.frames(30);
+  game.tapText("武将情报");
+  ASSERT_TRUE(game.shows("敌军"));
+  const std::string placed = kFarFoe.substr(0, kFarFoe.size() - 1);
+  EXPECT_THAT(
+      game.takeErrors(),
+      ElementsAre(testing::EndsWith(placed + ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
+                                             "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
+                                             "nor in images/spc.vimg, whose pictures are 0 to 0"),
+                  testing::EndsWith(placed + ": officer peo22's face Face=7 is not in images/face.vimg, whose "
+                                             "pictures are 0 to 0")));
 }
 
-TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPlayedAllTheSame) {
+TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
   struct Case {
     std::string map;
     std::string error;  // none: it is a battle map
   };
   for (const auto& [map, error] : {
            Case{"large", ""},
+           {"padded", ""},
            {"field",
             "addMap(maps,field): maps/field is a field map, not a battle map: the sides of its 800 x 480 picture are "
             "not multiples of 48, the size of a tile"},
            {"short",
             "addMap(maps,short): maps/short is no battle map: its 19 x 12 cells are not the 20 x 12 tiles of its 960 "
             "x 576 picture"},
-           {"double",
-            "addMap(maps,double): maps/double: 2211840 bytes follow its 960 x 576 picture, which takes 2211840; they "
-            "are not read, and the picture may show garbled"},
        }) {
     BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = map},
                     {{{"maps/large", mapFile(960, 576, openGrid(20, 12))},
-                      {"maps/short", mapFile(960, 576, openGrid(19, 12))},
-                      {"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
+                      {"maps/padded", mapFile(960, 576, openGrid(20, 12), 1.5)},
+                      {"maps/short", mapFile(960, 576, openGrid(19, 12))}}});
     EXPECT_TRUE(game.awaitRound(1)) << map;
     if (error.empty()) {
       EXPECT_THAT(game.takeErrors(), ElementsAre()) << map;
@@ -89,6 +95,17 @@ TEST(BattleSetUp, AMapThatIsNoBattleMapOrHoldsMoreThanItsPictureIsReportedAndPla
       EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(error)));
     }
   }
+}
+
+TEST(BattleSetUp, AMapOfTwiceThePicturesBytesIsRefusedWithOneLine) {
+  BattleGame game(BattleScript{.units = kHeroAlone + kFarFoe, .map = "double"},
+                  {{{"maps/double", mapFile(960, 576, openGrid(20, 12), 2)}}});
+  game.frames(300);
+  EXPECT_FALSE(game.battle()->isOpen());
+  EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(
+                                     "addMap(maps,double): maps/double cannot be loaded: its 960 x 576 picture takes "
+                                     "2211840 bytes, and 4423680 follow its grid, as pixels of more than 4 bytes "
+                                     "would give; the script is halted")));
 }
 
 TEST(Battle, IsWonByTapsAlone) {
@@ -227,17 +244,22 @@ TEST(Battle, TheStrategyMenuTakesForFireOnlyWhatIsWritten1) {
   }
 }
 
-TEST(Battle, ATriggerWhoseConditionComparesNothingNeverFiresAndIsReportedOnce) {
-  BattleGame game(BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;",
-                               "HalvekSCharacter.atRound(-,-,@fired=1);"});
-  for (const int round : {1, 2}) {
-    ASSERT_TRUE(game.awaitRound(round));
-    game.order(kHero, "停止");
+TEST(Battle, ATriggerWhoseConditionComparesNothingOrIsLeftOffNeverFiresAndIsReportedOnce) {
+  for (const auto& [trigger, fault] : {
+           std::pair<std::string, std::string>{"HalvekSCharacter.atRound(-,-,@fired=1)",
+                                               "\"null=1\" compares nothing, so it does not hold"},
+           {"HalvekSCharacter.atRound(-,-)", "too few arguments: it takes 3 arguments, and has 2"},
+       }) {
+    BattleGame game(
+        BattleScript{kHeroAlone + kFarFoe, "function atRound(a,b);Var.set(fired,1);endfunction;", trigger + ";"});
+    for (const int round : {1, 2}) {
+      ASSERT_TRUE(game.awaitRound(round));
+      game.order(kHero, "停止");
+    }
+    ASSERT_TRUE(game.awaitRound(3));
+    EXPECT_EQ(game.var("fired"), "null");
+    EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr(trigger + ": " + fault))));
   }
-  ASSERT_TRUE(game.awaitRound(3));
-  EXPECT_EQ(game.var("fired"), "null");
-  EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("HalvekSCharacter.atRound(-,-,@fired=1): \"null=1\" "
-                                                             "compares nothing, so it does not hold"))));
 }
 
 TEST(Battle, ATileTriggerFiresOnceBetweenTwoActions) {
