@@ -199,8 +199,8 @@ Flow VScript::skipOnce(const Statement& statement, std::string_view reason, std:
   std::string key = subject.empty() ? "" : std::string(subject);
   if (!key.empty() && held != heldFaults_.end()) key += "; " + held->fault;
   const std::string line = errorLine(statement, reason);
-  const bool isNew = reported_.insert(key.empty() ? line : std::move(key)).second;
-  if (isNew) global.log.error(line);
+  if (key.empty()) key = line;
+  if (reported_.insert(std::move(key)).second) global.log.error(line);
   return Flow::Continue;
 }
 
