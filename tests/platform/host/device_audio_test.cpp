@@ -126,7 +126,7 @@ TEST(DeviceAudio, AnEffectThatEndsItsDecoderLeavesTheMusicPlaying) {
   EXPECT_THAT(failureOf([&] {
                 audio.playEffect(soundOf("crash", fixture("hostile/vorbis-huge-codebook-stack-overflow.ogg")));
               }),
-              testing::HasSubstr("SIGSEGV"));
+              testing::HasSubstr("its decoder"));  // Under the sanitizers it reports the overflow and exits.
   for (int frame = 0; frame < 40; ++frame) {
     audio.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
