@@ -115,7 +115,7 @@ void DeviceAudio::playMusic(Sound track, int startMs, std::function<bool()> agai
     const SoundFile checked(track.bytes);
     return;
   }
-  start(music_, std::make_unique<StreamedSound>(track.name, track, spec_, startMs, std::move(again)));
+  start(music_, std::make_unique<StreamedSound>(track, spec_, startMs, std::move(again)));
   setMusicVolume(1);
 }
 
@@ -132,7 +132,7 @@ void DeviceAudio::playEffect(const Sound& effect) {
     const SoundFile checked(effect.bytes);
     return;
   }
-  start(effect_, std::make_unique<StreamedSound>(effect.name, effect, spec_, 0));
+  start(effect_, std::make_unique<StreamedSound>(effect, spec_, 0));
 }
 
 void DeviceAudio::stopEffect() { replace(effect_, nullptr); }

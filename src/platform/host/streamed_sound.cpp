@@ -17,9 +17,8 @@ constexpr std::size_t kSilenceAfter = 256;
 
 }  // namespace
 
-StreamedSound::StreamedSound(std::string name, const Sound& sound, const SDL_AudioSpec& device, int startMs,
-                             std::function<bool()> again)
-    : name_(std::move(name)), file_(sound.bytes), startMs_(startMs), again_(std::move(again)) {
+StreamedSound::StreamedSound(const Sound& sound, const SDL_AudioSpec& device, int startMs, std::function<bool()> again)
+    : name_(sound.name), file_(sound.bytes), startMs_(startMs), again_(std::move(again)) {
   stream_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(file_.channels()), file_.sampleRate(),
                                    device.format, device.channels, device.freq));
   if (!stream_) throw DataError(fmt::format("its samples cannot be converted for the device: {}", SDL_GetError()));

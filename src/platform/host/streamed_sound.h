@@ -27,8 +27,7 @@ class StreamedSound {
 
   /// Plays once, or again from `startMs` for as long as `again` says so. Throws `DataError` when the file is no
   /// sound that the game takes, or when it cannot be converted.
-  StreamedSound(std::string name, const Sound& sound, const SDL_AudioSpec& device, int startMs,
-                std::function<bool()> again = nullptr);
+  StreamedSound(const Sound& sound, const SDL_AudioSpec& device, int startMs, std::function<bool()> again = nullptr);
 
   const std::string& name() const { return name_; }
 

@@ -61,7 +61,7 @@ TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice
   device.channels = 2;
   for (int channels = 1; channels <= SoundFile::kMostChannels; ++channels) {
     for (const int rate : {8000, 11025, 192000}) {
-      StreamedSound sound("a", soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate / 10)),
+      StreamedSound sound(soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate / 10)),
                           device, 0);
       std::vector<float> samples(44100);
       while (!sound.decoded()) sound.put(sound.decode());
@@ -83,7 +83,7 @@ TEST(StreamedSound, ALoopedTrackGoesOnFromItsStartWithNoGap) {
   const std::string tenthOfASecond = encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 8000, 800);
   for (const int startMs : {0, 50}) {
     int passes = 0;
-    StreamedSound sound("a", soundOf("a", tenthOfASecond), device, startMs, [&] { return ++passes < 3; });
+    StreamedSound sound(soundOf("a", tenthOfASecond), device, startMs, [&] { return ++passes < 3; });
     while (!sound.decoded()) sound.put(sound.decode());
     std::vector<float> samples(8000);
     std::size_t taken = 0;
