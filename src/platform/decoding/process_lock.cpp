@@ -67,12 +67,12 @@ void allowOnlyDecoding() {
 
 }  // namespace
 
-void lockDecoderProcess() {
+void lockDecoderProcess([[maybe_unused]] DecoderRole role) {
   orFail(static_cast<int>(syscall(SYS_close_range, STDERR_FILENO + 1, ~0U, 0)), "close_range");
   orFail(prctl(PR_SET_PDEATHSIG, SIGKILL), "prctl");
   limit(RLIMIT_CORE, 0, "setrlimit");
 #if !defined(VARNEL_UNDER_ADDRESS_SANITIZER)
-  limit(RLIMIT_AS, kDecoderAddressSpace, "setrlimit");
+  limit(RLIMIT_AS, addressSpaceOf(role), "setrlimit");
   allowOnlyDecoding();
 #endif
 }

@@ -100,7 +100,8 @@ class DecoderProcess::Sound final : public SoundStream {
   std::uint64_t framesSinceSeek_ = 0;
 };
 
-DecoderProcess::DecoderProcess(std::filesystem::path program) : program_(std::move(program)) {}
+DecoderProcess::DecoderProcess(std::filesystem::path program, DecoderRole role)
+    : program_(std::move(program)), role_(role) {}
 
 DecoderProcess::~DecoderProcess() {
   if (child_) child_->reap();
@@ -139,7 +140,7 @@ void DecoderProcess::start() {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
   const std::string path = program_.string();
-  char* arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+  char* arguments[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argumentOf(role_)), nullptr};
   pid_t pid = 0;
   const int failure = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ);
   posix_spawn_file_actions_destroy(&actions);

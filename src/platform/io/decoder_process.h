@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include "platform/decoding/process_lock.h"
 #include "platform/decoding/wire.h"
 #include "platform/io/decoders.h"
 
@@ -24,7 +25,7 @@ class DecoderProcess final : public Decoders {
   static constexpr std::chrono::seconds kPictureDeadline{10};
   static constexpr std::chrono::seconds kSoundDeadline{2};
 
-  explicit DecoderProcess(std::filesystem::path program);
+  explicit DecoderProcess(std::filesystem::path program, DecoderRole role = DecoderRole::Pictures);
   ~DecoderProcess() override;
 
   void decodePicture(const ByteSource& file, RowSink& rows) override;
@@ -66,6 +67,7 @@ class DecoderProcess final : public Decoders {
   void closeSound(const Opened& opened);
 
   std::filesystem::path program_;
+  DecoderRole role_;
   std::unique_ptr<Child> child_;
   /// Counts the children started, so that a sound knows whether the child that opened it still runs.
   std::uint64_t generation_ = 0;

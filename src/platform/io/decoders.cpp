@@ -49,6 +49,23 @@ class LocalDecoders final : public Decoders {
   }
 };
 
+/// Pictures in one child and sounds in another, each within its own cap.
+class ChildDecoders final : public Decoders {
+ public:
+  explicit ChildDecoders(const std::filesystem::path& program)
+      : pictures_(program, DecoderRole::Pictures), sounds_(program, DecoderRole::Sounds) {}
+
+  void decodePicture(const ByteSource& file, RowSink& rows) override { pictures_.decodePicture(file, rows); }
+  std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override {
+    return sounds_.openSound(std::move(file));
+  }
+  DecoderProcess* child(DecoderRole role) override { return role == DecoderRole::Pictures ? &pictures_ : &sounds_; }
+
+ private:
+  DecoderProcess pictures_;
+  DecoderProcess sounds_;
+};
+
 std::atomic<bool> decodingHere{false};
 
 /// The decoder program lies beside whichever program runs: the game, the tools, the tests.
@@ -63,8 +80,8 @@ std::filesystem::path besideThisProgram() {
 // sounds that the game has open, and those close with their players.
 Decoders& Decoders::ofProcess() {
   static LocalDecoders here;
-  static DecoderProcess child(besideThisProgram());
-  return decodingHere ? static_cast<Decoders&>(here) : child;
+  static ChildDecoders children(besideThisProgram());
+  return decodingHere ? static_cast<Decoders&>(here) : children;
 }
 
 void Decoders::decodeHere() { decodingHere = true; }

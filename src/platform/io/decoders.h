@@ -6,8 +6,11 @@
 
 #include "platform/decoding/byte_source.h"
 #include "platform/decoding/picture_decoder.h"
+#include "platform/decoding/process_lock.h"
 
 namespace varnel {
+
+class DecoderProcess;
 
 /// A sound being decoded, a block at a time, as `SoundDecoder` does it, wherever that happens.
 class SoundStream {
@@ -38,6 +41,8 @@ class Decoders {
   virtual void decodePicture(const ByteSource& file, RowSink& rows) = 0;
   /// Judges the sound by its header. Throws `DataError`.
   virtual std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) = 0;
+  /// The child process that decodes files of that kind, where there is one.
+  virtual DecoderProcess* child(DecoderRole /*role*/) { return nullptr; }
 
   /// The process's decoders: a child process, unless `decodeHere` has been called.
   static Decoders& ofProcess();

@@ -108,7 +108,7 @@ TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
   DeviceAudio audio(log);
   audio.playMusic(soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; });
   ASSERT_TRUE(audio.playing());
-  kill(dynamic_cast<DecoderProcess&>(Decoders::ofProcess()).child().value(), SIGKILL);
+  kill(Decoders::ofProcess().child(DecoderRole::Sounds)->child().value(), SIGKILL);
   const Clock::time_point start = Clock::now();
   while (audio.playing() && Clock::now() - start < std::chrono::seconds(5)) {
     audio.poll();

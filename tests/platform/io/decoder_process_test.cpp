@@ -32,7 +32,7 @@ namespace {
 
 using testing::HasSubstr;
 
-DecoderProcess& decoders() { return dynamic_cast<DecoderProcess&>(Decoders::ofProcess()); }
+DecoderProcess& decoders(DecoderRole role = DecoderRole::Pictures) { return *Decoders::ofProcess().child(role); }
 
 /// The child's process, started for a picture if none runs.
 pid_t runningChild() {
@@ -63,12 +63,17 @@ std::string procFile(pid_t process, const char* name) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-TEST(DecoderProcess, TheChildIsLockedWhileItDecodes) {
-  const pid_t child = runningChild();
-  EXPECT_THAT(procFile(child, "status"), HasSubstr("Seccomp:\t2\n"));
-  EXPECT_THAT(procFile(child, "limits"), testing::ContainsRegex("Max address space +536870912 +536870912 +bytes"));
-  EXPECT_THAT(procFile(child, "limits"), testing::ContainsRegex("Max core file size +0 +0 +bytes"));
-  EXPECT_NE(child, getpid());
+TEST(DecoderProcess, EachChildIsLockedWithinItsOwnCapWhileItDecodes) {
+  SoundFile sound(std::make_shared<const HeldBytes>(encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 100)));
+  for (const auto& [child, cap] : {std::pair(runningChild(), "536870912"),
+                                   std::pair(decoders(DecoderRole::Sounds).child().value(), "134217728")}) {
+    EXPECT_THAT(procFile(child, "status"), HasSubstr("Seccomp:\t2\n"));
+    EXPECT_THAT(procFile(child, "limits"),
+                testing::ContainsRegex(fmt::format("Max address space +{} +{} +bytes", cap, cap)));
+    EXPECT_THAT(procFile(child, "limits"), testing::ContainsRegex("Max core file size +0 +0 +bytes"));
+    EXPECT_NE(child, getpid());
+  }
+  EXPECT_NE(runningChild(), decoders(DecoderRole::Sounds).child().value());
 }
 
 // The lock of the child, tried in a process of the test's own, which says by its status what it could do.
@@ -76,7 +81,7 @@ TEST(DecoderProcess, ALockedProcessCanOpenNothingAndStartNothing) {
   const pid_t locked = fork();
   ASSERT_GE(locked, 0);
   if (locked == 0) {
-    lockDecoderProcess();
+    lockDecoderProcess(DecoderRole::Pictures);
     const bool opened = open("/etc/hostname", O_RDONLY) >= 0 || errno != EPERM;
     const bool connected = socket(AF_UNIX, SOCK_STREAM, 0) >= 0 || errno != EPERM;
     char* const nothing[] = {nullptr};
@@ -189,7 +194,7 @@ TEST(DecoderProcess, AChildEndedInTheMiddleOfASongFailsThatReadAndTheOtherSounds
   std::vector<float> samples(4096);
   EXPECT_GT(playing.read(samples), 0);
   EXPECT_EQ(other.read(samples), 4096);
-  kill(decoders().child().value(), SIGKILL);
+  kill(decoders(DecoderRole::Sounds).child().value(), SIGKILL);
   EXPECT_EQ(failureOf([&] { playing.read(samples); }), "its decoder was ended by SIGKILL (Killed)");
 
   EXPECT_EQ(other.read(samples), 4096);
