@@ -32,10 +32,23 @@ void loadFile(VScript& script, const Statement& statement, FileLoad load) {
   loader->load(std::move(load.path));
 }
 
-std::function<void(std::string_view bytes)> packReader(VScript& script, std::string key) {
-  return [&script, key = std::move(key)](std::string_view bytes) {
-    script.scriptArray.swfList.enter(key, std::make_shared<const ResourcePackRoot>(bytes));
-  };
+void loadPack(VScript& script, const Statement& statement, std::string path, std::string key,
+              std::function<void()> then) {
+  using Pack = std::shared_ptr<const ResourcePackRoot>;
+  script.global.host.loop().runAside<Pack>(
+      [folder = script.global.folder, path] { return ResourcePackRoot::read(*folder.open(path)); },
+      [&script, statement, path, key = std::move(key), then = std::move(then), restores = script.restores](
+          Pack&& pack, const std::exception_ptr& failure) {
+        try {
+          if (failure) std::rethrow_exception(failure);
+        } catch (const DataError& error) {
+          script.haltOnFile(statement, path, error.what());
+          return;
+        }
+        if (restores != script.restores) return;
+        script.scriptArray.swfList.enter(key, std::move(pack));
+        then();
+      });
 }
 
 }  // namespace varnel

@@ -22,7 +22,10 @@ struct FileLoad {
 /// Starts the load. A file that cannot be loaded or read halts the script, in the name of `statement`.
 void loadFile(VScript& script, const Statement& statement, FileLoad load);
 
-/// A `read` that takes the bytes for a resource pack, and enters it in `swfList` under `key`.
-std::function<void(std::string_view bytes)> packReader(VScript& script, std::string key);
+/// Starts the load of a resource pack, which is opened aside from the loop, its pictures decoded, and then entered in
+/// `swfList` under `key` before `then`. A pack that cannot be loaded or opened halts the script, in the name of
+/// `statement`.
+void loadPack(VScript& script, const Statement& statement, std::string path, std::string key,
+              std::function<void()> then);
 
 }  // namespace varnel

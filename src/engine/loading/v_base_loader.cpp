@@ -1,5 +1,6 @@
 #include "engine/loading/v_base_loader.h"
 
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,22 +13,39 @@ namespace {
 
 constexpr std::string_view kArchiveSignature = "PK";
 
-}  // namespace
+struct Arrival {
+  LoadedContent content;
+  std::size_t size = 0;
+};
 
-void VBaseLoader::loadBytes(std::string bytes) {
-  loadLater([bytes = std::move(bytes)] { return bytes; });
-}
-
-void VBaseLoader::receive(std::string bytes) {
-  if (bytes.starts_with(kArchiveSignature)) {
-    content = std::make_shared<const ResourcePackRoot>(bytes);
-    return;
+Arrival contentOf(const ByteSource& file) {
+  std::array<char, kArchiveSignature.size()> start{};
+  if (std::string_view(start.data(), file.read(0, start)) == kArchiveSignature) {
+    return {ResourcePackRoot::read(file), file.size()};
   }
   try {
-    content = decodePicture(bytes);
+    return {decodePicture(file), file.size()};
   } catch (const DataError& error) {
     throw DataError(fmt::format("neither a resource pack nor a usable picture ({})", error.what()));
   }
+}
+
+}  // namespace
+
+void VBaseLoader::load(std::string path) {
+  loadFrom([folder = global_.folder, path = std::move(path)] { return folder.open(path); });
+}
+
+void VBaseLoader::loadBytes(std::string bytes) {
+  loadFrom([bytes = std::make_shared<const HeldBytes>(std::move(bytes))] { return bytes; });
+}
+
+void VBaseLoader::loadFrom(std::function<std::shared_ptr<const ByteSource>()> open) {
+  loadAside<Arrival>([open = std::move(open)] { return contentOf(*open()); },
+                     [this](Arrival&& arrival) {
+                       content = std::move(arrival.content);
+                       return arrival.size;
+                     });
 }
 
 }  // namespace varnel

@@ -7,30 +7,37 @@
 namespace varnel {
 
 void VURLLoader::load(std::string path) {
-  loadLater([this, path = std::move(path)] { return global_.folder.read(path); });
+  loadAside<Held>(
+      [folder = global_.folder, path = std::move(path)] {
+        Held held;
+        held.bytes = folder.read(path, held.share);
+        return held;
+      },
+      [this](Held&& held) {
+        held_ = std::move(held.share);
+        const std::size_t size = held.bytes.size();
+        receive(std::move(held.bytes));
+        return size;
+      });
 }
 
 void VURLLoader::load(const HttpRequest& request) {
   global_.host.loop().http().send(request, [self = shared(*this)](HttpReply reply) {
-    self->finish([&reply] {
+    self->finish([&] {
       if (reply.failure) throw DataError(*reply.failure);
-      return std::move(reply.body);
+      const std::size_t size = reply.body.size();
+      self->receive(std::move(reply.body));
+      return size;
     });
   });
 }
 
-void VURLLoader::loadLater(Fetch fetch) {
-  global_.host.loop().post([self = shared(*this), fetch = std::move(fetch)] { self->finish(fetch); });
-}
-
 void VURLLoader::receive(std::string bytes) { data = std::move(bytes); }
 
-void VURLLoader::finish(const Fetch& fetch) {
+void VURLLoader::finish(const std::function<std::size_t()>& take) {
   std::size_t size = 0;
   try {
-    std::string bytes = fetch();
-    size = bytes.size();
-    receive(std::move(bytes));
+    size = take();
   } catch (const DataError& error) {
     dispatchEvent({.type = Event::IO_ERROR, .text = error.what()});
     return;

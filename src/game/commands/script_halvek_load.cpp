@@ -15,9 +15,9 @@ struct Step {
   std::string path;
   /// What the bar shows once the file has arrived.
   int percent;
+  /// Takes in a file's bytes; none for a pack, which arrives opened, and is entered under `pack`.
   std::function<void(std::string_view bytes)> read;
-  /// A pack comes by the loader of contents, for which it has arrived only once it has been opened.
-  bool arrivesOpened = false;
+  std::string pack;
 };
 
 /// Loads one file after another. The bar shows a file's step once the file has arrived, whether or not it can then be
@@ -28,14 +28,20 @@ struct Chain : std::enable_shared_from_this<Chain> {
 
   void loadFrom(std::size_t next) {
     if (next == steps.size()) return finish();
+    const Step& step = steps[next];
+    if (!step.read) {
+      return loadPack(script, statement, step.path, step.pack, [self = shared_from_this(), next] {
+        self->bar->setPer(self->steps[next].percent);
+        self->loadFrom(next + 1);
+      });
+    }
     const auto read = [self = shared_from_this(), next](std::string_view bytes) {
       const Step& step = self->steps[next];
-      if (!step.arrivesOpened) self->bar->setPer(step.percent);
+      self->bar->setPer(step.percent);
       step.read(bytes);
-      if (step.arrivesOpened) self->bar->setPer(step.percent);
     };
     const auto goOn = [self = shared_from_this(), next] { self->loadFrom(next + 1); };
-    loadFile(script, statement, {steps[next].path, read, goOn});
+    loadFile(script, statement, {step.path, read, goOn});
   }
 
   void finish() const {
@@ -53,8 +59,7 @@ struct Chain : std::enable_shared_from_this<Chain> {
 
 Flow loadimg(VHalvekObject& game, const Statement& statement) {
   const auto pack = [&](const std::string& key, int percent) {
-    return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, packReader(game.script, key),
-                true};
+    return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, nullptr, key};
   };
   const auto list = [](const std::string& file, int percent, Pictures::List& pictures) {
     return Step{"images/" + file, percent, [&pictures](std::string_view bytes) {

@@ -12,7 +12,14 @@ constexpr int kTasksInARow = 256;
 
 }  // namespace
 
+void EventLoop::takeArrivals() {
+  const std::lock_guard lock(arrivalsLock_);
+  for (auto& arrival : arrivals_) tasks_.push_back(std::move(arrival));
+  arrivals_.clear();
+}
+
 void EventLoop::runTasks() {
+  takeArrivals();
   for (int run = 0; run < kTasksInARow && !tasks_.empty() && !stopped_; ++run) {
     const std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();

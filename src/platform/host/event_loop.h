@@ -1,12 +1,16 @@
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/host/worker.h"
 #include "platform/io/http.h"
 
 namespace varnel {
@@ -21,6 +25,14 @@ class EventLoop {
   void post(std::function<void()> task) { tasks_.push_back(std::move(task)); }
 
   HttpClient& http() { return http_; }
+
+  /// Runs `work` aside, on the worker's thread, and then `done` on a later turn of the loop with what it gave, or with
+  /// the exception that it threw. `work` may touch nothing that the loop's thread uses.
+  template <class Result>
+  void runAside(std::function<Result()> work, std::function<void(Result&&, std::exception_ptr)> done);
+  /// From now on, each call of `runAside` waits until its work is done, so that its end falls on the same turn on
+  /// every machine.
+  void awaitEachAside() { awaitEach_ = true; }
 
   /// Runs the timers that are due by `time` in their order, and the posted tasks before and after each.
   void runUntil(double time);
@@ -42,6 +54,8 @@ class EventLoop {
   };
 
   void runTasks();
+  /// Moves what the worker has handed back in among the tasks.
+  void takeArrivals();
   /// Of those that are due first, the one that was made first.
   std::shared_ptr<Alarm> nextAlarm() const;
 
@@ -50,7 +64,39 @@ class EventLoop {
   std::deque<std::function<void()>> tasks_;
   std::vector<std::weak_ptr<Alarm>> alarms_;
   HttpClient http_;
+  std::mutex arrivalsLock_;
+  std::deque<std::function<void()>> arrivals_;
+  bool awaitEach_ = false;
+  /// Last, so that it has stopped before what it hands back to goes.
+  Worker worker_{[this](Worker::Task then) {
+    const std::lock_guard lock(arrivalsLock_);
+    arrivals_.push_back(std::move(then));
+  }};
 };
+
+template <class Result>
+void EventLoop::runAside(std::function<Result()> work, std::function<void(Result&&, std::exception_ptr)> done) {
+  struct Outcome {
+    std::optional<Result> value;
+    std::exception_ptr failure;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  worker_.give(
+      [work = std::move(work), outcome] {
+        try {
+          outcome->value.emplace(work());
+        } catch (...) {
+          outcome->failure = std::current_exception();
+        }
+      },
+      [done = std::move(done), outcome] {
+        if (!outcome->value && !outcome->failure) return;  // Dropped as the loop ended.
+        done(std::move(outcome->value).value_or(Result{}), outcome->failure);
+      });
+  if (!awaitEach_) return;
+  worker_.awaitIdle();
+  takeArrivals();
+}
 
 /// A repeating timer that keeps its rate whatever the frames do. It stops when it is destroyed, which its own tick may
 /// bring about, and it may outlive the loop.

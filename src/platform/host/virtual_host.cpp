@@ -8,7 +8,9 @@
 namespace varnel {
 
 VirtualHost::VirtualHost(std::uint64_t seed, int screenWidth, int screenHeight)
-    : generator_(seed), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    : generator_(seed), screenWidth_(screenWidth), screenHeight_(screenHeight) {
+  loop().awaitEachAside();
+}
 
 void VirtualHost::runFrames(int count) {
   for (int frame = 0; frame < count && !exited(); ++frame) advanceTo(nextFrame());

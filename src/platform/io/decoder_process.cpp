@@ -1,8 +1,11 @@
 #include "platform/io/decoder_process.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -35,6 +38,52 @@ std::string describe(int status) {
 }
 
 }  // namespace
+
+// A child ends with the thread that started it, by its lock (`PR_SET_PDEATHSIG`), and the threads that decode come and
+// go with their games; so every child is started from this thread, which lives as long as the decoders.
+class DecoderProcess::Starter {
+ public:
+  Starter() : thread_([this] { run(); }) {}
+  Starter(const Starter&) = delete;
+  Starter& operator=(const Starter&) = delete;
+  ~Starter() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  /// Runs `start` on the starting thread, and gives what it gave.
+  int run(const std::function<int()>& start) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !job_; });
+    job_ = &start;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !job_; });
+    return result_;
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return stopping_ || job_; });
+      if (stopping_) return;
+      result_ = (*job_)();
+      job_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  const std::function<int()>* job_ = nullptr;
+  int result_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 struct DecoderProcess::Child {
   Child(pid_t process, int end) : pid(process), socket(end), channel(end) {}
@@ -101,10 +150,21 @@ class DecoderProcess::Sound final : public SoundStream {
 };
 
 DecoderProcess::DecoderProcess(std::filesystem::path program, DecoderRole role)
-    : program_(std::move(program)), role_(role) {}
+    : program_(std::move(program)), role_(role), starter_(std::make_unique<Starter>()) {}
 
 DecoderProcess::~DecoderProcess() {
+  setRunning(0);
   if (child_) child_->reap();
+}
+
+void DecoderProcess::setRunning(pid_t pid) {
+  const std::lock_guard lock(runningLock_);
+  running_ = pid;
+}
+
+void DecoderProcess::interrupt() {
+  const std::lock_guard lock(runningLock_);
+  if (running_ != 0) kill(running_, SIGKILL);
 }
 
 std::optional<pid_t> DecoderProcess::child() const { return child_ ? std::optional(child_->pid) : std::nullopt; }
@@ -142,7 +202,8 @@ void DecoderProcess::start() {
   const std::string path = program_.string();
   char* arguments[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argumentOf(role_)), nullptr};
   pid_t pid = 0;
-  const int failure = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ);
+  const int failure =
+      starter_->run([&] { return posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ); });
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(ends[1]);
@@ -151,11 +212,13 @@ void DecoderProcess::start() {
     throw DataError(fmt::format("the decoder {} cannot be started: {}", path, std::strerror(failure)));
   }
   child_ = std::make_unique<Child>(pid, ends[0]);
+  setRunning(pid);
   ++generation_;
   sounds_.clear();
 }
 
 std::string DecoderProcess::end(const WireError& error, std::chrono::seconds allowed) {
+  setRunning(0);
   const int status = child_->reap();
   child_.reset();
   sounds_.clear();

@@ -33,9 +33,12 @@ class DecoderProcess final : public Decoders {
 
   /// The child's process, while one runs.
   std::optional<pid_t> child() const;
+  /// Ends the child at once, from any thread: what waits on it fails as it would if the child had crashed.
+  void interrupt();
 
  private:
   class Sound;
+  class Starter;
   struct Child;
   /// A sound as the child has opened it.
   struct Opened {
@@ -55,6 +58,7 @@ class DecoderProcess final : public Decoders {
   /// Ends the child, and says how it ended.
   std::string end(const wire::WireError& error, std::chrono::seconds allowed);
   void start();
+  void setRunning(pid_t pid);
 
   /// Opens the sound in the child, starting one if none runs. Throws `DataError`.
   Opened open(const std::shared_ptr<const ByteSource>& file);
@@ -68,6 +72,7 @@ class DecoderProcess final : public Decoders {
 
   std::filesystem::path program_;
   DecoderRole role_;
+  std::unique_ptr<Starter> starter_;
   std::unique_ptr<Child> child_;
   /// Counts the children started, so that a sound knows whether the child that opened it still runs.
   std::uint64_t generation_ = 0;
@@ -78,6 +83,10 @@ class DecoderProcess final : public Decoders {
   /// The size of the picture being decoded, once taken, against which its rows are checked.
   std::optional<std::pair<int, int>> pictureSize_;
   std::mutex busy_;
+  /// The child's process while one runs, for `interrupt`, which does not wait for `busy_`. It is cleared before the
+  /// child is reaped, so that no other process that comes to have its number is ever sent the signal.
+  std::mutex runningLock_;
+  pid_t running_ = 0;
 };
 
 }  // namespace varnel

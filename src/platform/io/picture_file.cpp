@@ -62,9 +62,11 @@ BitmapPtr newDecodedBitmap(std::int64_t width, std::int64_t height) {
   return bitmap;
 }
 
-BitmapPtr decodePicture(std::string_view bytes) {
+BitmapPtr decodePicture(std::string_view bytes) { return decodePicture(MemoryBytes(bytes)); }
+
+BitmapPtr decodePicture(const ByteSource& file) {
   BitmapTarget target;
-  Decoders::ofProcess().decodePicture(MemoryBytes(bytes), target);
+  Decoders::ofProcess().decodePicture(file, target);
   return target.finished();
 }
 

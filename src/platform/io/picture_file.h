@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/decoding/byte_source.h"
 #include "platform/display/bitmap_data.h"
 
 namespace varnel {
@@ -17,6 +18,8 @@ struct RawPicture {
 /// The picture in the bytes of a PNG, JPEG or GIF file, counted against the `DecodedBudget` for as long as it lives.
 /// Throws `DataError`, also for an absurd size and for one that the budget has no room for.
 BitmapPtr decodePicture(std::string_view bytes);
+/// The same for a file read where it lies, as its decoder asks for its bytes.
+BitmapPtr decodePicture(const ByteSource& file);
 /// The same pixels as the game's own formats hold them, for the tools that write those. Throws `DataError`.
 RawPicture decodeRawPicture(std::string_view bytes);
 

@@ -11,15 +11,12 @@
 #include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
 #include "platform/io/picture_file.h"
-#include "platform/io/sound_file.h"
 
 namespace varnel {
 namespace {
 
 /// The bitmap of the largest picture that a game may show.
 constexpr std::size_t kLargestEntry = BitmapData::kLargestBytes;
-/// Buttons and icons are asked for again and again; a backdrop is not worth holding twice.
-constexpr std::size_t kMostKeptPixels = 1 << 17;
 /// Any fixed moment will do; ZIP archives know none before 1980.
 constexpr time_t kEntryTime = 946'728'000;
 
@@ -68,6 +65,19 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Sh
       entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); }, entry.size);
 }
 
+/// By the signature that the picture decoders go by.
+bool looksLikeAPicture(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8") || bytes.starts_with("GIF8");
+}
+
+/// By the signatures of WAV, Ogg and MP3 files, the last with or without its tags in front; the decoder judges the
+/// rest when the sound is played.
+bool looksLikeASound(std::string_view bytes) {
+  const bool mpegFrame = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                         (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
+  return bytes.starts_with("RIFF") || bytes.starts_with("OggS") || bytes.starts_with("ID3") || mpegFrame;
+}
+
 /// A copy with its own share of the budget, which a plain clone would not take.
 BitmapPtr decodedCopy(const BitmapData& picture) {
   BitmapPtr copy = newDecodedBitmap(picture.width(), picture.height());
@@ -94,18 +104,34 @@ class ResourcePackRoot::Export::Bytes final : public ByteSource {
 };
 
 ResourcePackRoot::Export::Export(std::string entryName, std::string bytes, DecodedBudget::Share share)
-    : name_(std::move(entryName)), bytes_(std::make_shared<const Bytes>(std::move(bytes), std::move(share))) {}
+    : name_(std::move(entryName)) {
+  if (!looksLikeAPicture(bytes)) {
+    bytes_ = std::make_shared<const Bytes>(std::move(bytes), std::move(share));
+    return;
+  }
+  try {
+    picture_ = decodePicture(bytes);
+  } catch (const DataError& error) {
+    failure_ = error.what();
+  }
+}
 
 BitmapPtr ResourcePackRoot::Export::newPicture() const {
   if (picture_) return decodedCopy(*picture_);
-  BitmapPtr picture = decodePicture(bytes_->view());
-  if (picture->pixels().size() <= kMostKeptPixels) picture_ = decodedCopy(*picture);
-  return picture;
+  throw DataError(bytes_ ? "it is not a PNG, JPEG or GIF picture" : failure_);
 }
 
 Sound ResourcePackRoot::Export::newSound() const {
-  const SoundFile checked(bytes_);
+  if (!bytes_ || !looksLikeASound(bytes_->view())) throw DataError("it is not a WAV, Ogg Vorbis or MP3 sound");
   return {name_, bytes_};
+}
+
+std::shared_ptr<const ResourcePackRoot> ResourcePackRoot::read(const ByteSource& file) {
+  DecodedBudget::Share whileOpened;
+  if (!whileOpened.grow(file.size())) throw DataError(DecodedBudget::refusal("the pack"));
+  std::string archive(file.size(), '\0');
+  archive.resize(file.read(0, archive));
+  return std::make_shared<const ResourcePackRoot>(archive);
 }
 
 ResourcePackRoot::ResourcePackRoot(std::string_view archive) {

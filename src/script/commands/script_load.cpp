@@ -34,7 +34,7 @@ Flow loadPicture(VScript& script, const Statement& statement) {
 
 Flow loadResourcePack(VScript& script, const Statement& statement) {
   if (!statement.has(1)) return script.halt(statement, "no path is given");
-  loadFile(script, statement, {statement.argument(1), packReader(script, statement.argument(0)), script.resumer()});
+  loadPack(script, statement, statement.argument(1), statement.argument(0), script.resumer());
   return Flow::Wait;
 }
 

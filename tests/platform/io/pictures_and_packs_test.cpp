@@ -10,6 +10,7 @@
 #include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/resource_pack.h"
+#include "platform/io/sound_file.h"
 #include "support/data_failure.h"
 #include "support/sample_files.h"
 
@@ -126,7 +127,7 @@ TEST(PictureFile, APictureHoldsItsShareOfTheBudgetWhileItLives) {
     large->dispose();
     EXPECT_EQ(DecodedBudget::held(), held);
   }
-  // A pack's small picture is kept, and each copy of it takes its own share as well.
+  // A pack's picture is kept, decoded as the pack is opened, and each copy of it takes its own share as well.
   const ResourcePackRoot pack(makeResourcePack({{"icon", pngFile(1, 1, 0)}}));
   const std::uint64_t packHeld = DecodedBudget::held() - held;
   pack.getClassByName("icon").newPicture();
@@ -141,7 +142,7 @@ TEST(PictureFile, APictureHoldsItsShareOfTheBudgetWhileItLives) {
   rest = {};
   EXPECT_NO_THROW(decodePicture(kJpeg));
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})));
-  EXPECT_EQ(DecodedBudget::held(), held + packHeld + 4 + 8);
+  EXPECT_EQ(DecodedBudget::held(), held + packHeld + 8);
 }
 
 TEST(PictureFile, AGifIsReadWholeAsItsCodesGrow) {
@@ -197,8 +198,8 @@ TEST(ResourcePack, TheContentDecidesTheKind) {
 }
 
 TEST(ResourcePack, ReadsArchivesOfOtherWritersAndEmptyOnes) {
-  // Found and read: its four bytes are the beginning of a sound and no more.
-  EXPECT_EQ(failureOf([] { ResourcePackRoot(kZip).getClassByName("甲").newSound(); }),
+  // Found and read: its four bytes are the beginning of a sound and no more, which its decoder finds as it is played.
+  EXPECT_EQ(failureOf([] { SoundFile(ResourcePackRoot(kZip).getClassByName("甲").newSound().bytes); }),
             "it is not a WAV, Ogg Vorbis or MP3 sound");
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({})));
 }
