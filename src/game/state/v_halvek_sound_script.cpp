@@ -66,12 +66,13 @@ void VHalvekSoundScript::play(std::string_view name, const Statement* asker) {
   } catch (const DataError&) {
   }
   if (!entry) return report(fmt::format("pack \"sound\": there is no sound {}", name), asker);
+  const std::string prefix = fmt::format("pack \"sound\": {}: ", name);
   try {
     Sound effect = entry->newSound();
     effect.name = name;
-    audio.playEffect(effect);
+    audio.playEffect(effect, reporter(prefix, asker));
   } catch (const DataError& error) {
-    report(fmt::format("pack \"sound\": {}: {}", name, error.what()), asker);
+    report(prefix + error.what(), asker);
   }
 }
 
@@ -81,13 +82,26 @@ void VHalvekSoundScript::playMusic(const std::string& path, int startMs, const S
   audio.stopMusic();
   try {
     // While music is off, the track ends with its pass.
-    audio.playMusic({path, script_.global.folder.open(path)}, startMs, [off = std::weak_ptr<const bool>(soundStop_)] {
-      const std::shared_ptr<const bool> musicOff = off.lock();
-      return musicOff && !*musicOff;
-    });
+    audio.playMusic(
+        {path, script_.global.folder.open(path)}, startMs,
+        [off = std::weak_ptr<const bool>(soundStop_)] {
+          const std::shared_ptr<const bool> musicOff = off.lock();
+          return musicOff && !*musicOff;
+        },
+        reporter(path + ": ", asker));
   } catch (const DataError& error) {
     report(fmt::format("{}: {}", path, error.what()), asker);
   }
+}
+
+// The sound is opened aside from the loop, so its failure may come after the statement and the player itself are gone.
+Audio::Failed VHalvekSoundScript::reporter(std::string prefix, const Statement* asker) {
+  std::optional<Statement> statement;
+  if (asker) statement.emplace(*asker);
+  return [this, alive = std::weak_ptr<const bool>(soundStop_), prefix = std::move(prefix),
+          statement = std::move(statement)](const std::string& reason) {
+    if (alive.lock()) report(prefix + reason, statement ? &*statement : nullptr);
+  };
 }
 
 void VHalvekSoundScript::report(std::string line, const Statement* asker) {

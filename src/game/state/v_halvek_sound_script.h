@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class VHalvekSoundScript {
   static Flow stopAll(VHalvekSoundScript& sound, const Statement& statement);
 
   void playMusic(const std::string& path, int startMs, const Statement* asker);
+  /// Reports a failure that the audio tells later, as `report` does, with `prefix` in front of its reason.
+  Audio::Failed reporter(std::string prefix, const Statement* asker);
   /// Once for each sound: `line` names the sound, and the statement its place.
   void report(std::string line, const Statement* asker);
 

@@ -1,12 +1,15 @@
 #include "platform/host/device_audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/io/data_error.h"
+#include "platform/io/decoder_process.h"
 #include "platform/io/quiet_standard_error.h"
+#include "platform/io/sound_file.h"
 
 namespace varnel {
 namespace {
@@ -15,32 +18,49 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 /// About 23 ms: an effect starts within that of being asked for.
 constexpr int kBufferFrames = 1024;
+/// How often the audio's thread looks whether the device wants more, a fraction of what is decoded ahead.
+constexpr std::chrono::milliseconds kTopUpEvery{10};
+
+using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
 // A callback, not a queue fed from the loop: what is queued plays in its order, so a new effect would wait behind the
 // mix already queued, or that mix would have to be thrown away and made again. Asked for as it plays, the mix takes
-// each change within one buffer, and a stall of the loop costs nothing while the decoded samples last.
+// each change within one buffer, and a stall of the decoder costs nothing while the decoded samples last.
 DeviceAudio::DeviceAudio(const Log& log) : log_(log) {
-  const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec wanted{};
-  wanted.freq = kSampleRate;
-  wanted.format = AUDIO_F32SYS;
-  wanted.channels = kChannels;
-  wanted.samples = kBufferFrames;
-  wanted.callback = mix;
-  wanted.userdata = this;
-  // The samples stay floats, which are simply added; SDL converts them if the device wants another kind.
-  device_ = SDL_OpenAudioDevice(
-      nullptr, 0, &wanted, &spec_,
-      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-  if (device_ == 0) return;
-  taken_.resize(static_cast<std::size_t>(spec_.samples) * spec_.channels);
-  SDL_PauseAudioDevice(device_, 0);
+  {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec wanted{};
+      wanted.freq = kSampleRate;
+      wanted.format = AUDIO_F32SYS;
+      wanted.channels = kChannels;
+      wanted.samples = kBufferFrames;
+      wanted.callback = mix;
+      wanted.userdata = this;
+      // The samples stay floats, which are simply added; SDL converts them if the device wants another kind.
+      device_ = SDL_OpenAudioDevice(
+          nullptr, 0, &wanted, &spec_,
+          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    }
+  }
+  if (device_ != 0) {
+    taken_.resize(static_cast<std::size_t>(spec_.samples) * spec_.channels);
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  thread_ = std::thread([this] { decodeAll(); });
 }
 
+// The sounds' decoder is ended first, so that the audio's thread, if it waits for it, ends at once.
 DeviceAudio::~DeviceAudio() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    if (DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Sounds)) child->interrupt();
+  }
+  changed_.notify_all();
+  thread_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -51,7 +71,7 @@ void DeviceAudio::mix(void* self, Uint8* into, int bytes) {
 
 void DeviceAudio::mixInto(std::span<float> samples) {
   std::ranges::fill(samples, 0.F);
-  for (const auto& [voice, volume] : {std::pair(music_.get(), musicVolume_), std::pair(effect_.get(), 1.F)}) {
+  for (const auto& [voice, volume] : {std::pair(mixing_[kMusic], musicVolume_), std::pair(mixing_[kEffect], 1.F)}) {
     if (!voice) continue;
     for (std::size_t done = 0; done < samples.size();) {
       const std::size_t taken = voice->take(std::span(taken_).first(std::min(taken_.size(), samples.size() - done)));
@@ -63,59 +83,65 @@ void DeviceAudio::mixInto(std::span<float> samples) {
   for (float& sample : samples) sample = std::clamp(sample, -1.F, 1.F);
 }
 
-void DeviceAudio::replace(std::unique_ptr<StreamedSound>& voice, std::unique_ptr<StreamedSound> next) {
-  {
-    const Lock lock(device_);
-    std::swap(voice, next);
-  }
-}
-
-void DeviceAudio::decodeAhead(std::unique_ptr<StreamedSound>& voice) {
-  for (;;) {
-    {
-      const Lock lock(device_);
-      if (!voice || voice->decoded() || voice->ready() >= samplesAhead()) return;
-    }
-    try {
-      const StreamedSound::Block block = voice->decode();
-      const Lock lock(device_);
-      voice->put(block);
-    } catch (const DataError& error) {
-      log_.error(fmt::format("{}: {}; it stops", voice->name(), error.what()));
-      replace(voice, nullptr);
-      return;
-    }
-  }
-}
-
-void DeviceAudio::start(std::unique_ptr<StreamedSound>& voice, std::unique_ptr<StreamedSound> next) {
-  // Its first block, outside the lock, tells a sound that no decoder finishes before it replaces the one playing.
-  const StreamedSound::Block first = next->decode();
-  next->put(first);
-  replace(voice, std::move(next));
-  decodeAhead(voice);
-}
-
 void DeviceAudio::poll() {
-  if (device_ == 0) return;
-  for (std::unique_ptr<StreamedSound>* voice : {&music_, &effect_}) {
-    decodeAhead(*voice);
-    bool finished = false;
+  std::vector<Failure> failures;
+  bool asked = false;
+  {
+    const std::lock_guard lock(mutex_);
+    failures.swap(failures_);
+    asked = channels_[kMusic].asking && !channels_[kMusic].answer;
+  }
+  if (asked) {
+    const bool again = again_ && again_();
     {
-      const Lock lock(device_);
-      finished = *voice && (*voice)->finished();
+      const std::lock_guard lock(mutex_);
+      channels_[kMusic].answer = again;
     }
-    if (finished) replace(*voice, nullptr);
+    changed_.notify_all();
+  }
+  for (Failure& failure : failures) {
+    if (failure.failed) {
+      failure.failed(failure.reason);
+    } else {
+      log_.error(failure.reason);
+    }
   }
 }
 
-void DeviceAudio::playMusic(Sound track, int startMs, std::function<bool()> again) {
-  stopMusic();
-  if (device_ == 0) {
-    const SoundFile checked(track.bytes);
-    return;
+bool DeviceAudio::playing() const {
+  const std::lock_guard lock(mutex_);
+  return channels_[kMusic].heard || channels_[kEffect].heard;
+}
+
+void DeviceAudio::play(Slot slot, Request request) {
+  {
+    const std::lock_guard lock(mutex_);
+    Channel& channel = channels_[slot];
+    ++channel.ticket;
+    channel.request = std::move(request);
+    channel.heard = true;
+    const Lock device(device_);
+    mixing_[slot] = nullptr;
   }
-  start(music_, std::make_unique<StreamedSound>(track, spec_, startMs, std::move(again)));
+  changed_.notify_all();
+}
+
+void DeviceAudio::stop(Slot slot) {
+  {
+    const std::lock_guard lock(mutex_);
+    Channel& channel = channels_[slot];
+    ++channel.ticket;
+    channel.request.reset();
+    channel.heard = false;
+    const Lock device(device_);
+    mixing_[slot] = nullptr;
+  }
+  changed_.notify_all();
+}
+
+void DeviceAudio::playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) {
+  again_ = std::move(again);
+  play(kMusic, {std::move(track), startMs, true, std::move(failed)});
   setMusicVolume(1);
 }
 
@@ -124,17 +150,128 @@ void DeviceAudio::setMusicVolume(double volume) {
   musicVolume_ = static_cast<float>(volume);
 }
 
-void DeviceAudio::stopMusic() { replace(music_, nullptr); }
+void DeviceAudio::stopMusic() { stop(kMusic); }
 
-void DeviceAudio::playEffect(const Sound& effect) {
-  stopEffect();
-  if (device_ == 0) {
-    const SoundFile checked(effect.bytes);
-    return;
-  }
-  start(effect_, std::make_unique<StreamedSound>(effect, spec_, 0));
+void DeviceAudio::playEffect(const Sound& effect, Failed failed) {
+  play(kEffect, {effect, 0, false, std::move(failed)});
 }
 
-void DeviceAudio::stopEffect() { replace(effect_, nullptr); }
+void DeviceAudio::stopEffect() { stop(kEffect); }
+
+void DeviceAudio::decodeAll() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    lock.unlock();
+    for (const Slot slot : {kMusic, kEffect}) serve(slot);
+    lock.lock();
+    changed_.wait_for(lock, kTopUpEvery,
+                      [this] { return stopping_ || channels_[kMusic].request || channels_[kEffect].request; });
+  }
+}
+
+void DeviceAudio::serve(Slot slot) {
+  std::optional<Request> request;
+  std::uint64_t ticket = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    request = std::exchange(channels_[slot].request, std::nullopt);
+    ticket = channels_[slot].ticket;
+  }
+  Voice& voice = voices_[slot];
+  if (voice.sound && voice.ticket != ticket) retire(slot);
+  if (request) open(slot, std::move(*request), ticket);
+  if (voice.sound) decodeAhead(slot);
+}
+
+void DeviceAudio::open(Slot slot, Request request, std::uint64_t ticket) {
+  Voice& voice = voices_[slot];
+  if (device_ == 0) {
+    try {
+      const SoundFile checked(request.sound.bytes);
+    } catch (const DataError& error) {
+      tell(std::move(request.failed), error.what());
+    }
+    const std::lock_guard lock(mutex_);
+    if (channels_[slot].ticket == ticket) channels_[slot].heard = false;
+    return;
+  }
+  Voice next{nullptr, ticket};
+  try {
+    std::function<bool()> again;
+    if (request.loops) again = [this, slot] { return askAgain(slot); };
+    next.sound = std::make_unique<StreamedSound>(request.sound, spec_, request.startMs, std::move(again));
+    // Its first block tells a sound that no decoder finishes before it replaces the one playing.
+    next.sound->put(decodeTimed(next));
+  } catch (const DataError& error) {
+    tell(std::move(request.failed), error.what());
+    const std::lock_guard lock(mutex_);
+    if (channels_[slot].ticket == ticket) channels_[slot].heard = false;
+    return;
+  }
+  const std::lock_guard lock(mutex_);
+  if (channels_[slot].ticket != ticket) return;  // Stopped or replaced meanwhile: it goes here.
+  const Lock device(device_);
+  mixing_[slot] = next.sound.get();
+  std::swap(voice, next);
+}
+
+void DeviceAudio::decodeAhead(Slot slot) {
+  Voice& voice = voices_[slot];
+  for (;;) {
+    {
+      const Lock device(device_);
+      if (voice.sound->finished()) return retire(slot);
+      if (voice.sound->decoded() || voice.sound->ready() >= samplesAhead()) return;
+    }
+    try {
+      const StreamedSound::Block block = decodeTimed(voice);
+      const std::lock_guard lock(mutex_);
+      if (channels_[slot].ticket != voice.ticket) return;
+      const Lock device(device_);
+      voice.sound->put(block);
+    } catch (const DataError& error) {
+      return retire(slot, fmt::format("{}: {}; it stops", voice.sound->name(), error.what()));
+    }
+  }
+}
+
+StreamedSound::Block DeviceAudio::decodeTimed(Voice& voice) {
+  const Clock::time_point start = Clock::now();
+  StreamedSound::Block block = voice.sound->decode();
+  const double tookMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  voice.lagMs = std::max(0.0, voice.lagMs + tookMs - voice.sound->lastingMs(block));
+  if (voice.lagMs > kAheadMs) throw DataError("its decoder gives its samples slower than they play");
+  return block;
+}
+
+void DeviceAudio::retire(Slot slot, const std::string& reason) {
+  Voice& voice = voices_[slot];
+  {
+    const std::lock_guard lock(mutex_);
+    if (channels_[slot].ticket == voice.ticket) {
+      channels_[slot].heard = false;
+      const Lock device(device_);
+      mixing_[slot] = nullptr;
+    }
+    if (!reason.empty()) failures_.push_back({nullptr, reason});
+  }
+  voice = {};
+}
+
+bool DeviceAudio::askAgain(Slot slot) {
+  std::unique_lock lock(mutex_);
+  Channel& channel = channels_[slot];
+  const std::uint64_t ticket = channel.ticket;
+  channel.answer.reset();
+  channel.asking = true;
+  changed_.wait(lock, [&] { return stopping_ || channel.answer || channel.ticket != ticket; });
+  channel.asking = false;
+  return channel.ticket == ticket && channel.answer.value_or(false);
+}
+
+void DeviceAudio::tell(Failed failed, std::string reason) {
+  const std::lock_guard lock(mutex_);
+  failures_.push_back({std::move(failed), std::move(reason)});
+}
 
 }  // namespace varnel

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -14,13 +20,14 @@
 
 namespace varnel {
 
-/// Sound through SDL's audio device: a music stream and an effect stream, mixed here. The device asks for the mix from
-/// a thread of its own, which only converts and adds what the loop has decoded ahead, so that the decoders are asked
-/// from the loop, without holding up the device. Without a device each sound is still opened and checked, and nothing
-/// is heard. A sound whose decoder ends while it plays stops, with a line in the log.
+/// Sound through SDL's audio device: a music stream and an effect stream, mixed here. A thread of the audio's own opens
+/// each sound and decodes it ahead of the device, so that the loop never waits for a decoder; the device's own thread
+/// only converts and adds what has been decoded. Without a device each sound is still opened and checked, and nothing
+/// is heard. A sound whose decoder ends while it plays, or gives its samples slower than they play, stops, with a line
+/// in the log.
 class DeviceAudio : public Audio {
  public:
-  /// What the loop decodes ahead of the device: it covers a stall of the loop that long.
+  /// What is decoded ahead of the device: it covers a stall of the decoder that long.
   static constexpr int kAheadMs = 250;
 
   explicit DeviceAudio(const Log& log);
@@ -28,18 +35,20 @@ class DeviceAudio : public Audio {
   DeviceAudio& operator=(const DeviceAudio&) = delete;
   ~DeviceAudio() override;
 
-  /// Decodes ahead of the device, and lets go of the sounds that have ended. Once a frame.
+  /// On the loop, once a frame: tells what has failed, and answers whether the music plays on.
   void poll();
-  /// Whether music or an effect is still to be heard.
-  bool playing() const { return music_ || effect_; }
+  /// Whether music or an effect is still to be heard, or about to be.
+  bool playing() const;
 
-  void playMusic(Sound track, int startMs, std::function<bool()> again) override;
+  void playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) override;
   void setMusicVolume(double volume) override;
   void stopMusic() override;
-  void playEffect(const Sound& effect) override;
+  void playEffect(const Sound& effect, Failed failed) override;
   void stopEffect() override;
 
  private:
+  enum Slot { kMusic, kEffect };
+
   /// Holds the device's thread off while the streams change.
   class Lock {
    public:
@@ -52,24 +61,79 @@ class DeviceAudio : public Audio {
     SDL_AudioDeviceID device_;
   };
 
+  struct Request {
+    Sound sound;
+    int startMs = 0;
+    bool loops = false;
+    Failed failed;
+  };
+
+  /// What the loop and the audio's thread share of a channel, under `mutex_`.
+  struct Channel {
+    /// Counts the plays and stops, so that the audio's thread knows whether its voice is still wanted.
+    std::uint64_t ticket = 0;
+    std::optional<Request> request;
+    bool heard = false;
+    /// While the end of a pass waits for the loop's answer whether to play on.
+    bool asking = false;
+    std::optional<bool> answer;
+  };
+
+  /// A voice that the audio's thread decodes; the device's thread reads it through `mixing_`.
+  struct Voice {
+    std::unique_ptr<StreamedSound> sound;
+    std::uint64_t ticket = 0;
+    /// How far the decoder has fallen behind the sound, over the blocks so far.
+    double lagMs = 0;
+  };
+
+  struct Failure {
+    Failed failed;
+    std::string reason;
+  };
+
   static void mix(void* self, Uint8* into, int bytes);
   void mixInto(std::span<float> samples);
   std::size_t samplesAhead() const { return static_cast<std::size_t>(spec_.freq) * spec_.channels * kAheadMs / 1000; }
-  /// Decodes until the device has `kAheadMs` ready; a failure stops the voice, with its line.
-  void decodeAhead(std::unique_ptr<StreamedSound>& voice);
-  /// Starts the voice, with its first samples ready, so that it is heard at once. Throws `DataError`.
-  void start(std::unique_ptr<StreamedSound>& voice, std::unique_ptr<StreamedSound> next);
-  /// Swaps the stream under the lock, so that the old one goes after the device has let go of it.
-  void replace(std::unique_ptr<StreamedSound>& voice, std::unique_ptr<StreamedSound> next);
+
+  void play(Slot slot, Request request);
+  void stop(Slot slot);
+  /// The audio's thread.
+  void decodeAll();
+  void serve(Slot slot);
+  void open(Slot slot, Request request, std::uint64_t ticket);
+  /// Decodes until the device has `kAheadMs` ready.
+  void decodeAhead(Slot slot);
+  /// Decodes the voice's next block, keeping count of how far it falls behind. Throws `DataError`.
+  StreamedSound::Block decodeTimed(Voice& voice);
+  /// Lets the voice go, no longer heard; with a reason, it stops with that line.
+  void retire(Slot slot, const std::string& reason = {});
+  /// Asked by the voice at the end of a pass, from the audio's thread.
+  bool askAgain(Slot slot);
+  void tell(Failed failed, std::string reason);
 
   const Log& log_;
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
-  std::unique_ptr<StreamedSound> music_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::array<Channel, 2> channels_;
+  std::vector<Failure> failures_;
+  bool stopping_ = false;
+  /// On the loop only.
+  std::function<bool()> again_;
+
+  /// On the audio's thread only.
+  std::array<Voice, 2> voices_;
+  /// Under the device's lock.
+  std::array<StreamedSound*, 2> mixing_{};
   float musicVolume_ = 1;
-  std::unique_ptr<StreamedSound> effect_;
   /// Where the device's thread takes a stream's samples before adding them.
   std::vector<float> taken_;
+
+  /// Last, so that it has ended before the rest goes.
+  std::thread thread_;
 };
 
 }  // namespace varnel

@@ -34,6 +34,10 @@ class StreamedSound {
   /// Decodes the next block, which ends where a pass ends; the next goes on from the start as `again` says. Throws
   /// `DataError` when its decoder has ended. Outside the device's lock.
   Block decode();
+  /// How long the block plays.
+  double lastingMs(const Block& block) const {
+    return static_cast<double>(block.samples.size()) * 1000 / (file_.channels() * file_.sampleRate());
+  }
   /// The samples ready for the device. Under the lock, as are the rest.
   std::size_t ready() const;
   void put(const Block& block);

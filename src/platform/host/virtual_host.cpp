@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/io/data_error.h"
 #include "platform/io/sound_file.h"
 
 namespace varnel {
@@ -65,9 +66,22 @@ void VirtualHost::decodeThrough(const Sound& sound, int startMs) {
   }
 }
 
-void VirtualHost::playMusic(Sound track, int startMs, std::function<bool()> again) {
+void VirtualHost::playEffect(const Sound& effect, Failed failed) {
+  try {
+    decodeThrough(effect, 0);
+  } catch (const DataError& error) {
+    return failed(error.what());
+  }
+  soundsPlayed_.push_back(effect.name);
+}
+
+void VirtualHost::playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) {
   stopMusic();
-  decodeThrough(track, startMs);
+  try {
+    decodeThrough(track, startMs);
+  } catch (const DataError& error) {
+    return failed(error.what());
+  }
   soundsPlayed_.push_back(track.name);
   music_ = std::move(track.name);
   musicVolume_ = 1;

@@ -43,8 +43,8 @@ class VirtualHost : public Host, private Audio {
   /// Lets the track that is playing reach the end of its pass: it plays again if it is asked to, which counts as
   /// another time played.
   void finishMusic();
-  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard. Throws `DataError` as the
-  /// desktop host does.
+  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard, on the spot, so that it
+  /// ends on the same frame on every machine. Throws `DataError` for what the desktop host tells `failed`.
   static void decodeThrough(const Sound& sound, int startMs);
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
@@ -55,13 +55,10 @@ class VirtualHost : public Host, private Audio {
   void showInBrowser(const std::string& address) override { linksOpened_.push_back(address); }
   void pollRequests() override;
 
-  void playMusic(Sound track, int startMs, std::function<bool()> again) override;
+  void playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) override;
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
-  void playEffect(const Sound& effect) override {
-    decodeThrough(effect, 0);
-    soundsPlayed_.push_back(effect.name);
-  }
+  void playEffect(const Sound& effect, Failed failed) override;
   void stopEffect() override {}
 
   std::mt19937_64 generator_;

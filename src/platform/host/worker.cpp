@@ -1,6 +1,6 @@
 #include "platform/host/worker.h"
 
-#include "platform/io/decoders.h"
+#include "platform/io/decoder_process.h"
 
 namespace varnel {
 
@@ -10,7 +10,9 @@ Worker::~Worker() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     dropped.swap(jobs_);
-    if (working_) Decoders::ofProcess().interrupt();
+    if (DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Pictures); child && working_) {
+      child->interrupt();
+    }
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();

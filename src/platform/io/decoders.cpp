@@ -59,11 +59,7 @@ class ChildDecoders final : public Decoders {
   std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override {
     return sounds_.openSound(std::move(file));
   }
-  void interrupt() override {
-    pictures_.interrupt();
-    sounds_.interrupt();
-  }
-  DecoderProcess* child(DecoderRole role) override { return role == DecoderRole::Pictures ? &pictures_ : &sounds_; }
+  DecoderProcess* decoderOf(DecoderRole role) override { return role == DecoderRole::Pictures ? &pictures_ : &sounds_; }
 
  private:
   DecoderProcess pictures_;

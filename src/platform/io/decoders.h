@@ -41,11 +41,8 @@ class Decoders {
   virtual void decodePicture(const ByteSource& file, RowSink& rows) = 0;
   /// Judges the sound by its header. Throws `DataError`.
   virtual std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) = 0;
-  /// Ends the child processes at once, from any thread, so that whatever waits on them fails now; the next request
-  /// starts others.
-  virtual void interrupt() {}
   /// The child process that decodes files of that kind, where there is one.
-  virtual DecoderProcess* child(DecoderRole /*role*/) { return nullptr; }
+  virtual DecoderProcess* decoderOf(DecoderRole /*role*/) { return nullptr; }
 
   /// The process's decoders: a child process, unless `decodeHere` has been called.
   static Decoders& ofProcess();

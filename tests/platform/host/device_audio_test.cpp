@@ -33,6 +33,18 @@ DeviceAudio& audioFrom(const char* driver, std::optional<DeviceAudio>& audio) {
   return audio.emplace(kNoLines);
 }
 
+const Audio::Failed kNoFailure = [](const std::string& reason) { ADD_FAILURE() << reason; };
+
+/// Polls as the loop does, until `done` or five seconds have passed.
+template <class Done>
+void pollUntil(DeviceAudio& audio, Done done) {
+  const Clock::time_point start = Clock::now();
+  while (!done() && Clock::now() - start < std::chrono::seconds(5)) {
+    audio.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 Sound soundOf(std::string name, std::string bytes) {
   return {std::move(name), std::make_shared<const HeldBytes>(std::move(bytes))};
 }
@@ -43,12 +55,10 @@ TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeardUnlessItIsToPlayAgain) {
   const Sound halfASecond = soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 4000));
   int passes = 0;
   const Clock::time_point start = Clock::now();
-  audio.playMusic(halfASecond, 0, [&] { return ++passes < 3; });
-  audio.playEffect(halfASecond);
-  while (audio.playing() && Clock::now() - start < std::chrono::seconds(5)) {
-    audio.poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  audio.playMusic(
+      halfASecond, 0, [&] { return ++passes < 3; }, kNoFailure);
+  audio.playEffect(halfASecond, kNoFailure);
+  pollUntil(audio, [&] { return !audio.playing(); });
   EXPECT_EQ(passes, 3);
   // Decoded in a moment, but heard only as the device takes it, three passes one after the other.
   EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(1400));
@@ -106,14 +116,15 @@ TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
   std::vector<std::string> lines;
   const Log log([&](std::string_view line) { lines.emplace_back(line); });
   DeviceAudio audio(log);
-  audio.playMusic(soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; });
+  audio.playMusic(
+      soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; }, kNoFailure);
+  DecoderProcess& sounds = *Decoders::ofProcess().decoderOf(DecoderRole::Sounds);
+  pollUntil(audio, [&] { return sounds.child().has_value(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(audio.playing());
-  kill(Decoders::ofProcess().child(DecoderRole::Sounds)->child().value(), SIGKILL);
-  const Clock::time_point start = Clock::now();
-  while (audio.playing() && Clock::now() - start < std::chrono::seconds(5)) {
-    audio.poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  kill(sounds.child().value(), SIGKILL);
+  pollUntil(audio, [&] { return !audio.playing(); });
+  audio.poll();
   EXPECT_FALSE(audio.playing());
   EXPECT_THAT(lines, testing::ElementsAre(testing::MatchesRegex(
                          "error: long\\.ogg: its decoder (was ended by SIGKILL \\(Killed\\)|has ended); it stops")));
@@ -122,11 +133,13 @@ TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
 TEST(DeviceAudio, AnEffectThatEndsItsDecoderLeavesTheMusicPlaying) {
   std::optional<DeviceAudio> device;
   DeviceAudio& audio = audioFrom("dummy", device);
-  audio.playMusic(soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; });
-  EXPECT_THAT(failureOf([&] {
-                audio.playEffect(soundOf("crash", fixture("hostile/vorbis-huge-codebook-stack-overflow.ogg")));
-              }),
-              testing::HasSubstr("its decoder"));  // Under the sanitizers it reports the overflow and exits.
+  audio.playMusic(
+      soundOf("long.ogg", fixture("hostile/bomb-ogg-1h-silence.ogg")), 0, [] { return true; }, kNoFailure);
+  std::string failure;
+  audio.playEffect(soundOf("crash", fixture("hostile/vorbis-huge-codebook-stack-overflow.ogg")),
+                   [&](const std::string& reason) { failure = reason; });
+  pollUntil(audio, [&] { return !failure.empty(); });
+  EXPECT_THAT(failure, testing::HasSubstr("its decoder"));  // Under the sanitizers it reports the overflow and exits.
   for (int frame = 0; frame < 40; ++frame) {
     audio.poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -138,8 +151,14 @@ TEST(DeviceAudio, WithOrWithoutADeviceWhatIsNoSoundIsRefused) {
   for (const char* driver : {"dummy", "none at all"}) {
     std::optional<DeviceAudio> device;
     DeviceAudio& audio = audioFrom(driver, device);
-    EXPECT_THROW(audio.playMusic(soundOf("a", "RIFF and no more"), 0, nullptr), DataError) << driver;
-    EXPECT_THROW(audio.playEffect(soundOf("b", fixture("hostile/bomb-wav-1hz-3kb.wav"))), DataError) << driver;
+    std::vector<std::string> failures;
+    const auto failed = [&](const std::string& reason) { failures.push_back(reason); };
+    audio.playMusic(soundOf("a", "RIFF and no more"), 0, nullptr, failed);
+    pollUntil(audio, [&] { return failures.size() == 1; });
+    audio.playEffect(soundOf("b", fixture("hostile/bomb-wav-1hz-3kb.wav")), failed);
+    pollUntil(audio, [&] { return failures.size() == 2; });
+    EXPECT_EQ(failures.size(), 2) << driver;
+    EXPECT_FALSE(audio.playing()) << driver;
   }
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 using testing::HasSubstr;
 
-DecoderProcess& decoders(DecoderRole role = DecoderRole::Pictures) { return *Decoders::ofProcess().child(role); }
+DecoderProcess& decoders(DecoderRole role = DecoderRole::Pictures) { return *Decoders::ofProcess().decoderOf(role); }
 
 /// The child's process, started for a picture if none runs.
 pid_t runningChild() {
