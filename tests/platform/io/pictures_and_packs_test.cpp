@@ -111,7 +111,7 @@ TEST(PictureFile, HostilePicturesAreRefusedWithTheirReason) {
        {std::pair{"gif-overflow.gif", "damaged"},
         {"gif-2gb.gif", "damaged"},
         {"gif-4gb.gif", "damaged"},
-        {"jpeg-32000x2097-cmyk-176bytes.jpg", "decoding it would take more than 256 MiB"}}) {
+        {"jpeg-32000x2097-cmyk-176bytes.jpg", "4 channels would take more than 384 MiB to decode"}}) {
     const std::uint64_t held = DecodedBudget::held();
     EXPECT_THAT(failureOf([&] { decodePicture(fixture("hostile/"s + name)); }), HasSubstr(reason)) << name;
     EXPECT_EQ(DecodedBudget::held(), held) << name;
