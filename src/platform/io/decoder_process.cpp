@@ -279,7 +279,8 @@ DecoderProcess::Opened DecoderProcess::open(const std::shared_ptr<const ByteSour
     wire::Fields fields(answer.body);
     const auto channels = fields.next<int>();
     const auto rate = fields.next<int>();
-    if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
+    if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < SoundDecoder::kLowestRate ||
+        rate > SoundDecoder::kHighestRate) {
       throw WireError{WireError::Reason::Garbled};
     }
     return {opened.generation, opened.number, channels, rate};

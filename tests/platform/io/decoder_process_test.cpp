@@ -125,12 +125,12 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
   }
 }
 
-/// A decoder that says what it is given, as the bytes of its messages, and then waits without reading a byte: a
-/// decoder taken over by a file could do as much.
+/// A decoder that runs the lines of shell it is given, whose output to standard input goes to the game, and then
+/// waits without reading a byte: a decoder taken over by a file could do as much.
 class ScriptedDecoder {
  public:
-  explicit ScriptedDecoder(std::string_view says) {
-    folder_.write("decoder", fmt::format("#!/bin/sh\nprintf '{}' >&0\nexec sleep 60\n", says));
+  explicit ScriptedDecoder(std::string_view script) {
+    folder_.write("decoder", fmt::format("#!/bin/sh\n{}exec sleep 60\n", script));
     std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
   }
 
@@ -139,6 +139,28 @@ class ScriptedDecoder {
  private:
   TempFolder folder_;
 };
+
+/// The line of shell that says the bytes, written in the escapes of `printf`.
+std::string say(std::string_view escapes) { return fmt::format("printf '{}' >&0\n", escapes); }
+
+/// The message as the child sends it, in the escapes of `printf`.
+std::string escaped(const wire::Message& message) {
+  const auto length = static_cast<std::uint32_t>(message.body.size());
+  std::string frame(reinterpret_cast<const char*>(&length), sizeof length);
+  frame += static_cast<char>(message.kind);
+  frame += message.body;
+  std::string escapes;
+  for (const unsigned char byte : frame) escapes += fmt::format("\\{:03o}", byte);
+  return escapes;
+}
+
+/// An answer to the opening of a sound.
+std::string opened(int channels, int rate) {
+  return escaped(wire::Message{wire::Kind::Opened}.add(channels).add(rate));
+}
+
+/// The sound that a scripted decoder is asked to open, whose bytes it never reads.
+std::shared_ptr<const HeldBytes> unread() { return std::make_shared<const HeldBytes>(std::string(100, '\0')); }
 
 TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
   struct Case {
@@ -159,7 +181,7 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
            // Samples for a picture.
            {"\\0\\0\\0\\0\\015", pngFile(1, 1, 0), "its decoder answered nonsense, and was stopped"},
        }) {
-    const ScriptedDecoder scripted(says);
+    const ScriptedDecoder scripted(say(says));
     DecoderProcess decoders(scripted.program());
     const auto start = std::chrono::steady_clock::now();
     struct Ignored final : RowSink {
@@ -170,6 +192,23 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12)) << says;
     EXPECT_EQ(decoders.child(), std::nullopt) << says;
   }
+}
+
+// A child may open a sound only as its decoder would: else SDL would be asked to resample from 1 Hz.
+TEST(DecoderProcess, ASoundOpenedOutsideTheDecodersBoundsEndsTheChildAndFailsTheLoad) {
+  for (const auto& [channels, rate] :
+       {std::pair(1, 1), std::pair(1, SoundDecoder::kLowestRate - 1), std::pair(2, SoundDecoder::kHighestRate + 1),
+        std::pair(0, 8000), std::pair(SoundDecoder::kMostChannels + 1, 8000)}) {
+    const ScriptedDecoder scripted(say(opened(channels, rate)));
+    DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+    EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped")
+        << channels << " channels at " << rate << " Hz";
+    EXPECT_EQ(decoders.child(), std::nullopt);
+  }
+  const ScriptedDecoder bounds(
+      say(opened(SoundDecoder::kMostChannels, SoundDecoder::kHighestRate) + escaped(wire::Message{wire::Kind::Done})));
+  DecoderProcess decoders(bounds.program(), DecoderRole::Sounds);
+  EXPECT_EQ(decoders.openSound(unread())->sampleRate(), SoundDecoder::kHighestRate);
 }
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
