@@ -211,6 +211,18 @@ TEST(DecoderProcess, ASoundOpenedOutsideTheDecodersBoundsEndsTheChildAndFailsThe
   EXPECT_EQ(decoders.openSound(unread())->sampleRate(), SoundDecoder::kHighestRate);
 }
 
+// A reason is quoted as an error line quotes a statement, and ends on a whole character.
+TEST(DecoderProcess, AFailureReasonOf16MiBIsCutToTheLengthOfAQuote) {
+  // A reason as long as the largest body: an x, then é after é, so that the cut falls inside one.
+  const ScriptedDecoder scripted(say("\\0\\0\\0\\001\\016x") + "{ yes é | tr -d '\\n' | head -c 16777215; } >&0\n");
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  std::string expected = "x";
+  for (int each = 0; each < 99; ++each) expected += "é";
+  const std::string failure = failureOf([&] { decoders.openSound(unread()); });
+  ASSERT_LT(failure.size(), 300);
+  EXPECT_EQ(failure, expected + "...");
+}
+
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
   const pid_t first = runningChild();
   const std::string large = fixture("hostile/png-32000x2049-1bit-8kb.png");
