@@ -1,6 +1,8 @@
 #include "platform/io/decoder_process.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <utility>
@@ -92,6 +94,8 @@ class DecoderProcess::Sound final : public SoundStream {
       throw DataError(process_.endGarbled(opened_.generation));
     }
     std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
+    // A sample outside -1 to 1 is no sound that the decoder makes, and NaN would pass through a clamp to the device.
+    for (float& sample : samples.first(count)) sample = std::isnan(sample) ? 0.0F : std::clamp(sample, -1.0F, 1.0F);
     framesSinceSeek_ += count / channels();
     return count / channels();
   }

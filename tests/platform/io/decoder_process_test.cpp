@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -221,6 +222,21 @@ TEST(DecoderProcess, AFailureReasonOf16MiBIsCutToTheLengthOfAQuote) {
   const std::string failure = failureOf([&] { decoders.openSound(unread()); });
   ASSERT_LT(failure.size(), 300);
   EXPECT_EQ(failure, expected + "...");
+}
+
+// The device would take NaN as it came: clamping keeps it.
+TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const ScriptedDecoder scripted(say(
+      opened(2, 8000) +
+      escaped(wire::Message{wire::Kind::Samples}.add(nan).add(-nan).add(infinity).add(-infinity).add(0.5F).add(-2.0F)) +
+      escaped(wire::Message{wire::Kind::Done})));
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  const std::unique_ptr<SoundStream> sound = decoders.openSound(unread());
+  std::vector<float> samples(8, 0.25F);
+  EXPECT_EQ(sound->read(samples), 3);
+  EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
 }
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
