@@ -52,9 +52,11 @@ struct DecoderProcess::Child {
   Child(pid_t process, int end) : pid(process), socket(end), channel(end) {}
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
-  /// Ends the process, if it has not ended, and gives its status.
+  /// Ends the process and whatever it has started, if they have not ended, and gives its status.
   int reap() {
     close(socket);
+    // Whatever it has started is in its group, unless that has left it, as the child itself may have.
+    kill(-pid, SIGKILL);
     kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -148,8 +150,8 @@ void DecoderProcess::start() {
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigfillset(&signals);
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  // A group of its own, so that what is sent to the game's group, as by a terminal, is not sent to it: it ends with
-  // the game, by its own lock.
+  // A group of its own, so that what is sent to the game's group, as by a terminal, is not sent to it (it ends with
+  // the game, by its own lock), and so that whatever it starts is ended with it.
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 

@@ -21,6 +21,7 @@
 #include "platform/decoding/process_lock.h"
 #include "platform/decoding/sound_decoder.h"
 #include "platform/io/decoder_process.h"
+#include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
 #include "support/data_failure.h"
@@ -163,6 +164,15 @@ std::string opened(int channels, int rate) {
 /// The sound that a scripted decoder is asked to open, whose bytes it never reads.
 std::shared_ptr<const HeldBytes> unread() { return std::make_shared<const HeldBytes>(std::string(100, '\0')); }
 
+/// Whether the process has ended, though no one may have reaped it yet.
+bool hasEnded(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos || line.substr(name + 2, 1) == "Z";
+}
+
 TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
   struct Case {
     const char* says;
@@ -237,6 +247,20 @@ TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds
   std::vector<float> samples(8, 0.25F);
   EXPECT_EQ(sound->read(samples), 3);
   EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
+}
+
+// A locked child can start nothing; should one start a process all the same, that is ended with it.
+TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
+  const ScriptedDecoder scripted("sleep 60 &\necho $! >\"$0.grandchild\"\n" + say("\\0\\0\\0\\0\\015"));
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped");
+  const pid_t grandchild = std::stoi(readFile(scripted.program() += ".grandchild"));
+  const auto start = std::chrono::steady_clock::now();
+  while (!hasEnded(grandchild) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(hasEnded(grandchild));
+  if (!hasEnded(grandchild)) kill(grandchild, SIGKILL);
 }
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
