@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +22,8 @@
 #include "platform/io/files.h"
 
 namespace varnel {
+
+namespace fs = std::filesystem;
 
 Process::Process(Command command, std::string_view input) {
   posix_spawn_file_actions_t actions;
@@ -78,17 +84,40 @@ std::vector<pid_t> childrenOf(pid_t process) {
   return children;
 }
 
+/// The role of a child that runs the decoder program, its first argument, or nothing for any other: one that is still
+/// being started shares the memory of the game, and would count it twice.
+std::optional<std::string> decoderRole(pid_t process) {
+  std::error_code failure;
+  const fs::path program = fs::read_symlink(fmt::format("/proc/{}/exe", process), failure);
+  if (failure || program.filename() != "varnel-decoder") return std::nullopt;
+  std::ifstream file(fmt::format("/proc/{}/cmdline", process));
+  std::string name;
+  std::string role;
+  if (!std::getline(file, name, '\0') || !std::getline(file, role, '\0')) return std::nullopt;
+  return role;
+}
+
 }  // namespace
 
-long long Process::peakMemoryWithChild() {
-  long long child = 0;
+long long Process::peakMemoryWithDecoders() {
+  // Each role's children run one after another, so the highest of them is what that role adds at any moment.
+  std::map<std::string, long long> decoders;
+  long long own = 0;
   while (!status_) {
-    for (const pid_t each : childrenOf(id_)) child = std::max(child, peakOf(each));
+    own = std::max(own, peakOf(id_));
+    for (const pid_t each : childrenOf(id_)) {
+      const std::optional<std::string> role = decoderRole(each);
+      if (role) decoders[*role] = std::max(decoders[*role], peakOf(each));
+    }
     siginfo_t state{};
     if (waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == id_) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return peakMemory() + child;
+  // The kernel's count once it has ended is the highest of its own and its reaped children's, a decoder's among them,
+  // and holds the test's from before it ran its program: so its own is read while it runs.
+  long long total = own > 0 ? own : peakMemory();
+  for (const auto& [role, peak] : decoders) total += peak;
+  return total;
 }
 
 void Process::terminate() const {

@@ -26,8 +26,9 @@ class Process {
   /// Waits for its end, and gives the most memory it held at once, in bytes.
   long long peakMemory();
   /// Waits for its end, looking in on it meanwhile, and gives the most memory that it held at once added to the most
-  /// that any child of its held: no less than they held together at any moment.
-  long long peakMemoryWithChild();
+  /// that its decoder processes of each role held, across all their lifetimes: no less than they held together at any
+  /// moment. A child counts from the moment it runs the decoder program.
+  long long peakMemoryWithDecoders();
   /// Asks it to end, as the desktop does when its user logs out.
   void terminate() const;
 

@@ -64,7 +64,7 @@ TEST_P(HostileFile, IsAFailedLoadOrWorksAndTheGameGoesOn) {
   const auto start = std::chrono::steady_clock::now();
   Process game({"--chdir", folder.path(), VARNEL_PROGRAMS "/varnel-drive", "--game", "game", "--storage", "storage"},
                "frames 120\nvar done\nframes 1\n");
-  [[maybe_unused]] const long long peak = game.peakMemoryWithChild();
+  [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
   EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestLoad);
   EXPECT_EQ(game.status(), 0) << game.errors();
   const std::string errors = game.errors();
@@ -83,7 +83,7 @@ class HostileGame : public testing::TestWithParam<fs::path> {};
 TEST_P(HostileGame, RunsOnWithItsErrorLinesWithinTheMemoryOfAGame) {
   Process game({VARNEL_PROGRAMS "/varnel-drive", "--game", GetParam(), "--storage", TempFolder().path()},
                "frames 600\nvar done\n");
-  [[maybe_unused]] const long long peak = game.peakMemoryWithChild();
+  [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
   EXPECT_EQ(game.status(), 0) << game.errors();
   EXPECT_EQ(game.output(), "done=1\n") << game.errors();
   EXPECT_THAT(game.errors(), MatchesRegex("(error: [^\n]*\n)*"));

@@ -18,7 +18,7 @@ TEST(HugeSheet, CutsOfItPastTheBudgetAreRefusedOneByOneAndTheGameGoesOn) {
   Process game({VARNEL_PROGRAMS "/varnel-drive", "--game",
                 VARNEL_FIXTURES "/hostile/game-animation-cuts-of-one-huge-sheet", "--storage", storage.path()},
                "frames 600\nvar done\n");
-  [[maybe_unused]] const long long peak = game.peakMemoryWithChild();
+  [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
   EXPECT_EQ(game.status(), 0);
   EXPECT_EQ(game.output(), "done=1\n");
   EXPECT_THAT(game.errors(),

@@ -13,9 +13,6 @@
 namespace varnel {
 namespace {
 
-constexpr int kLowestRate = 8'000;
-constexpr int kHighestRate = 192'000;
-
 /// The kinds of sound the game takes, as the decoder names them on opening.
 bool isTaken(int format) {
   const int container = format & SF_FORMAT_TYPEMASK;

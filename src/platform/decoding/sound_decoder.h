@@ -13,6 +13,9 @@ namespace varnel {
 class SoundDecoder {
  public:
   static constexpr int kMostChannels = 8;
+  /// Frames a second.
+  static constexpr int kLowestRate = 8'000;
+  static constexpr int kHighestRate = 192'000;
 
   /// Judges the file by what its header says, before any sample is decoded. Throws `DataError` for bytes that are no
   /// sound, for a kind of sound that the game does not take, and for a channel count or a rate outside its bounds.

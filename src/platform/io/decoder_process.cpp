@@ -1,6 +1,8 @@
 #include "platform/io/decoder_process.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -18,6 +20,7 @@
 
 #include "platform/decoding/data_error.h"
 #include "platform/decoding/sound_decoder.h"
+#include "platform/display/utf8.h"
 
 extern char** environ;
 
@@ -35,6 +38,15 @@ std::string describe(int status) {
     return fmt::format("its decoder was ended by SIG{} ({})", name ? name : "?", strsignal(signal));
   }
   return fmt::format("its decoder ended with status {}", WEXITSTATUS(status));
+}
+
+/// A reason that the child gave, as much of it as an error line quotes, cut at the end of a character.
+std::string quotedReason(std::string_view reason) {
+  constexpr std::size_t kQuotedLength = 200;
+  if (reason.size() <= kQuotedLength) return std::string(reason);
+  std::size_t end = 0;
+  for (std::size_t next = 0; next <= kQuotedLength; next += firstCharacterLength(reason.substr(next))) end = next;
+  return fmt::format("{}...", reason.substr(0, end));
 }
 
 }  // namespace
@@ -89,9 +101,11 @@ struct DecoderProcess::Child {
   Child(pid_t process, int end) : pid(process), socket(end), channel(end) {}
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
-  /// Ends the process, if it has not ended, and gives its status.
+  /// Ends the process and whatever it has started, if they have not ended, and gives its status.
   int reap() {
     close(socket);
+    // Whatever it has started is in its group, unless that has left it, as the child itself may have.
+    kill(-pid, SIGKILL);
     kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -131,6 +145,8 @@ class DecoderProcess::Sound final : public SoundStream {
       throw DataError(process_.endGarbled(opened_.generation));
     }
     std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
+    // A sample outside -1 to 1 is no sound that the decoder makes, and NaN would pass through a clamp to the device.
+    for (float& sample : samples.first(count)) sample = std::isnan(sample) ? 0.0F : std::clamp(sample, -1.0F, 1.0F);
     framesSinceSeek_ += count / channels();
     return count / channels();
   }
@@ -194,8 +210,8 @@ void DecoderProcess::start() {
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigfillset(&signals);
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  // A group of its own, so that what is sent to the game's group, as by a terminal, is not sent to it: it ends with
-  // the game, by its own lock.
+  // A group of its own, so that what is sent to the game's group, as by a terminal, is not sent to it (it ends with
+  // the game, by its own lock), and so that whatever it starts is ended with it.
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
@@ -249,7 +265,7 @@ Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::s
         case Kind::Failed:
           answered = true;
           if (refusal) std::rethrow_exception(refusal);
-          throw DataError(message.body);
+          throw DataError(quotedReason(message.body));
         case Kind::PictureSize: try { serve(message, rows);
           } catch (const DataError&) {
             refusal = std::current_exception();
@@ -342,7 +358,8 @@ DecoderProcess::Opened DecoderProcess::open(const std::shared_ptr<const ByteSour
     wire::Fields fields(answer.body);
     const auto channels = fields.next<int>();
     const auto rate = fields.next<int>();
-    if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < 1) {
+    if (channels < 1 || channels > SoundDecoder::kMostChannels || rate < SoundDecoder::kLowestRate ||
+        rate > SoundDecoder::kHighestRate) {
       throw WireError{WireError::Reason::Garbled};
     }
     return {opened.generation, opened.number, channels, rate};

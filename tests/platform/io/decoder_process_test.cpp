@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "platform/decoding/process_lock.h"
 #include "platform/decoding/sound_decoder.h"
 #include "platform/io/decoder_process.h"
+#include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
 #include "support/data_failure.h"
@@ -125,12 +127,12 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
   }
 }
 
-/// A decoder that says what it is given, as the bytes of its messages, and then waits without reading a byte: a
-/// decoder taken over by a file could do as much.
+/// A decoder that runs the lines of shell it is given, whose output to standard input goes to the game, and then
+/// waits without reading a byte: a decoder taken over by a file could do as much.
 class ScriptedDecoder {
  public:
-  explicit ScriptedDecoder(std::string_view says) {
-    folder_.write("decoder", fmt::format("#!/bin/sh\nprintf '{}' >&0\nexec sleep 60\n", says));
+  explicit ScriptedDecoder(std::string_view script) {
+    folder_.write("decoder", fmt::format("#!/bin/sh\n{}exec sleep 60\n", script));
     std::filesystem::permissions(program(), std::filesystem::perms::owner_all);
   }
 
@@ -139,6 +141,37 @@ class ScriptedDecoder {
  private:
   TempFolder folder_;
 };
+
+/// The line of shell that says the bytes, written in the escapes of `printf`.
+std::string say(std::string_view escapes) { return fmt::format("printf '{}' >&0\n", escapes); }
+
+/// The message as the child sends it, in the escapes of `printf`.
+std::string escaped(const wire::Message& message) {
+  const auto length = static_cast<std::uint32_t>(message.body.size());
+  std::string frame(reinterpret_cast<const char*>(&length), sizeof length);
+  frame += static_cast<char>(message.kind);
+  frame += message.body;
+  std::string escapes;
+  for (const unsigned char byte : frame) escapes += fmt::format("\\{:03o}", byte);
+  return escapes;
+}
+
+/// An answer to the opening of a sound.
+std::string opened(int channels, int rate) {
+  return escaped(wire::Message{wire::Kind::Opened}.add(channels).add(rate));
+}
+
+/// The sound that a scripted decoder is asked to open, whose bytes it never reads.
+std::shared_ptr<const HeldBytes> unread() { return std::make_shared<const HeldBytes>(std::string(100, '\0')); }
+
+/// Whether the process has ended, though no one may have reaped it yet.
+bool hasEnded(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos || line.substr(name + 2, 1) == "Z";
+}
 
 TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
   struct Case {
@@ -159,7 +192,7 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
            // Samples for a picture.
            {"\\0\\0\\0\\0\\015", pngFile(1, 1, 0), "its decoder answered nonsense, and was stopped"},
        }) {
-    const ScriptedDecoder scripted(says);
+    const ScriptedDecoder scripted(say(says));
     DecoderProcess decoders(scripted.program());
     const auto start = std::chrono::steady_clock::now();
     struct Ignored final : RowSink {
@@ -170,6 +203,64 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12)) << says;
     EXPECT_EQ(decoders.child(), std::nullopt) << says;
   }
+}
+
+// A child may open a sound only as its decoder would: else SDL would be asked to resample from 1 Hz.
+TEST(DecoderProcess, ASoundOpenedOutsideTheDecodersBoundsEndsTheChildAndFailsTheLoad) {
+  for (const auto& [channels, rate] :
+       {std::pair(1, 1), std::pair(1, SoundDecoder::kLowestRate - 1), std::pair(2, SoundDecoder::kHighestRate + 1),
+        std::pair(0, 8000), std::pair(SoundDecoder::kMostChannels + 1, 8000)}) {
+    const ScriptedDecoder scripted(say(opened(channels, rate)));
+    DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+    EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped")
+        << channels << " channels at " << rate << " Hz";
+    EXPECT_EQ(decoders.child(), std::nullopt);
+  }
+  const ScriptedDecoder bounds(
+      say(opened(SoundDecoder::kMostChannels, SoundDecoder::kHighestRate) + escaped(wire::Message{wire::Kind::Done})));
+  DecoderProcess decoders(bounds.program(), DecoderRole::Sounds);
+  EXPECT_EQ(decoders.openSound(unread())->sampleRate(), SoundDecoder::kHighestRate);
+}
+
+// A reason is quoted as an error line quotes a statement, and ends on a whole character.
+TEST(DecoderProcess, AFailureReasonOf16MiBIsCutToTheLengthOfAQuote) {
+  // A reason as long as the largest body: an x, then é after é, so that the cut falls inside one.
+  const ScriptedDecoder scripted(say("\\0\\0\\0\\001\\016x") + "{ yes é | tr -d '\\n' | head -c 16777215; } >&0\n");
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  std::string expected = "x";
+  for (int each = 0; each < 99; ++each) expected += "é";
+  const std::string failure = failureOf([&] { decoders.openSound(unread()); });
+  ASSERT_LT(failure.size(), 300);
+  EXPECT_EQ(failure, expected + "...");
+}
+
+// The device would take NaN as it came: clamping keeps it.
+TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const ScriptedDecoder scripted(say(
+      opened(2, 8000) +
+      escaped(wire::Message{wire::Kind::Samples}.add(nan).add(-nan).add(infinity).add(-infinity).add(0.5F).add(-2.0F)) +
+      escaped(wire::Message{wire::Kind::Done})));
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  const std::unique_ptr<SoundStream> sound = decoders.openSound(unread());
+  std::vector<float> samples(8, 0.25F);
+  EXPECT_EQ(sound->read(samples), 3);
+  EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
+}
+
+// A locked child can start nothing; should one start a process all the same, that is ended with it.
+TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
+  const ScriptedDecoder scripted("sleep 60 &\necho $! >\"$0.grandchild\"\n" + say("\\0\\0\\0\\0\\015"));
+  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+  EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped");
+  const pid_t grandchild = std::stoi(readFile(scripted.program() += ".grandchild"));
+  const auto start = std::chrono::steady_clock::now();
+  while (!hasEnded(grandchild) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(hasEnded(grandchild));
+  if (!hasEnded(grandchild)) kill(grandchild, SIGKILL);
 }
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
