@@ -127,7 +127,7 @@ TEST(Animation, ACutThatTheBudgetHasNoRoomForIsReportedAndThePlayerShowsNothing)
   EXPECT_EQ(game.trail(), "a");
   EXPECT_THAT(game.takeErrors(),
               oneErrorWith("Animation.add(-,m,sheet,1,2,1,50,60)",
-                           "its frames would take the pictures and packs that the game holds at once past 1 GiB"));
+                           "its frames would take the pictures and packs that the game holds at once past 640 MiB"));
   rest = {};
   game.frames(2);
   EXPECT_EQ(game.pixel(50, 60), kBlack);

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
+#include "support/sample_files.h"
 #include "tools/outcomes.h"
 
 namespace varnel {
@@ -85,10 +87,34 @@ TEST_P(HostileGame, RunsOnWithItsErrorLinesWithinTheMemoryOfAGame) {
                "frames 600\nvar done\n");
   [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
   EXPECT_EQ(game.status(), 0) << game.errors();
-  EXPECT_EQ(game.output(), "done=1\n") << game.errors();
+  // A load that is refused halts its script, with its line; whatever is refused, the game goes on.
+  const bool halted = game.errors().ends_with("; the script is halted\n");
+  EXPECT_EQ(game.output(), halted ? "done=null\n" : "done=1\n") << game.errors();
   EXPECT_THAT(game.errors(), MatchesRegex("(error: [^\n]*\n)*"));
 #if !defined(__SANITIZE_ADDRESS__)
   EXPECT_LT(peak, kMostMemoryOfAGame);
+#endif
+}
+
+// A picture of 1 GiB, nearly all of it comments ahead of its few pixels, is read as its decoder asks, never whole.
+TEST(LooseFile, OfAGibibyteIsReadAsItsDecoderAsksNeverWhole) {
+  const TempFolder folder;
+  {
+    const std::string picture = fixture("pictures/jpeg-420.jpg");
+    std::ofstream file(folder.path() / "huge.jpg", std::ios::binary);
+    file << picture.substr(0, 2);
+    const std::string comment = "\xFF\xFE\xFF\xFF" + std::string(0xFFFD, 'c');
+    for (int segment = 0; segment < (1 << 14); ++segment) file << comment;
+    file << picture.substr(2);
+  }
+  folder.write("script/MainSLG.vf", "Load.img(a,huge.jpg);Load.img(b,huge.jpg);Load.img(c,huge.jpg);Var.set(done,1);");
+  Process game({VARNEL_PROGRAMS "/varnel-drive", "--game", folder.path(), "--storage", folder.path()},
+               "frames 2\nvar done\n");
+  [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
+  EXPECT_EQ(game.status(), 0) << game.errors();
+  EXPECT_EQ(game.output(), "done=1\n") << game.errors();
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(peak, kMostMemory);
 #endif
 }
 

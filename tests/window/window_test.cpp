@@ -1,5 +1,10 @@
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
+
+#include "platform/io/files.h"
 
 #include "support/sample_files.h"
 #include "support/virtual_display.h"
@@ -93,6 +98,38 @@ TEST(BundledGame, IsFoundAndAClickLeadsFromItsTitleIntoTheFirstScene) {
   EXPECT_TRUE(eventually([&] { return isBlue(display.pixel(720, 120)); })) << "the river by the village";
   game.terminate();
   outputOf(std::move(game));
+}
+
+// Ten effects that each take their decoder to its deadline, then five pictures of 9 s each: while they load, one after
+// the other, the window goes on drawing and answering, and a request to end is answered at once.
+TEST(SlowFiles, NeitherHoldUpTheWindowNorItsEnd) {
+  const TempFolder folder;
+  const std::filesystem::path slow = VARNEL_FIXTURES "/hostile/game-fifteen-slow-files";
+  for (const char* file : {"bomb.ogg", "music.ogg", "slow.jpg", "sound.zip"}) {
+    folder.write(file, readFile(slow / file));
+  }
+  folder.write("button.png", pngFile(100, 50, opaque(kButton)));
+  folder.write("script/MainSLG.vf",
+               "function pressed();Layer.drawRect(-,0,0,100,100,0xC08010,1);endfunction;"
+               "Load.img(plain,button.png);Button.add(-,button,,600,300,plain,plain,plain);"
+               "Button.mouseup(button,pressed);" +
+                   readFile(slow / "script/MainSLG.vf"));
+  const VirtualDisplay display;
+  Process game = display.start({VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+  display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
+  ASSERT_TRUE(eventually([&] { return display.pixel(650, 325) == kButton; })) << game.errors();
+
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const auto clicked = std::chrono::steady_clock::now();
+  display.xdotool({"mousemove", "650", "325", "click", "1"});
+  ASSERT_TRUE(eventually([&] { return display.pixel(50, 50) == kPaint; }));
+  EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1));
+
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const auto asked = std::chrono::steady_clock::now();
+  game.terminate();
+  EXPECT_EQ(game.status(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
 }
 
 }  // namespace

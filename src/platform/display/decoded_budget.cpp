@@ -37,7 +37,7 @@ std::uint64_t DecodedBudget::held() { return heldBytes.load(); }
 
 std::string DecodedBudget::refusal(std::string_view what) {
   return std::string(what) + " would take the pictures and packs that the game holds at once past " +
-         std::to_string(kLimit >> 30) + " GiB";
+         std::to_string(kLimit >> 20) + " MiB";
 }
 
 }  // namespace varnel

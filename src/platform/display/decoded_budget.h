@@ -12,7 +12,8 @@ namespace varnel {
 /// stands for.
 class DecodedBudget {
  public:
-  static constexpr std::uint64_t kLimit = std::uint64_t{1} << 30;
+  /// With the caps of the two decoder processes and the game's own memory, it keeps the whole under 1.4 GiB.
+  static constexpr std::uint64_t kLimit = std::uint64_t{640} << 20;
 
   class Share {
    public:
@@ -33,7 +34,7 @@ class DecodedBudget {
 
   /// All that the shares hold now.
   static std::uint64_t held();
-  /// The reason for a refusal: "<what> would take the pictures and packs that the game holds at once past 1 GiB".
+  /// The reason for a refusal: "<what> would take the pictures and packs that the game holds at once past 640 MiB".
   static std::string refusal(std::string_view what);
 };
 

@@ -127,6 +127,24 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
   }
 }
 
+// Pictures and sounds decode in children of their own, each within its own cap: a sound that would hold most of a
+// decoder's memory is refused in its own, and the largest picture decodes beside a song that plays on.
+TEST(DecoderProcess, ASoundCannotHoldMemoryThatAPictureNeeds) {
+  const auto greedy = std::make_shared<const HeldBytes>(
+      fixture("hostile/ogg-9kb-14-unused-value-mapped-codebooks-decoder-holds-450mib.ogg"));
+  std::vector<float> samples(4096);
+  EXPECT_THAT(failureOf([&] {
+                SoundFile sound(greedy);
+                while (sound.read(samples) > 0) {
+                }
+              }),
+              HasSubstr("its decoder"));
+  SoundFile song(std::make_shared<const HeldBytes>(fixture("hostile/bomb-ogg-1h-silence.ogg")));
+  EXPECT_GT(song.read(samples), 0);
+  EXPECT_EQ(decodePicture(fixture("large/jpeg-8192x8192-progressive-444-13-scans.jpg"))->width(), 8192);
+  EXPECT_GT(song.read(samples), 0);
+}
+
 /// A decoder that runs the lines of shell it is given, whose output to standard input goes to the game, and then
 /// waits without reading a byte: a decoder taken over by a file could do as much.
 class ScriptedDecoder {

@@ -135,10 +135,10 @@ TEST(PictureFile, APictureHoldsItsShareOfTheBudgetWhileItLives) {
   ASSERT_TRUE(rest.grow(DecodedBudget::kLimit - DecodedBudget::held() - 8));
   const BitmapPtr small = decodePicture(pngFile(1, 2, 0));
   for (const std::string& file : {pngFile(2, 1, 0), kJpeg, kGif}) {
-    EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("past 1 GiB"));
+    EXPECT_THAT(failureOf([&] { decodePicture(file); }), HasSubstr("past 640 MiB"));
   }
-  EXPECT_THAT(failureOf([&] { pack.getClassByName("icon").newPicture(); }), HasSubstr("past 1 GiB"));
-  EXPECT_THAT(failureOf([] { ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})); }), HasSubstr("past 1 GiB"));
+  EXPECT_THAT(failureOf([&] { pack.getClassByName("icon").newPicture(); }), HasSubstr("past 640 MiB"));
+  EXPECT_THAT(failureOf([] { ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})); }), HasSubstr("past 640 MiB"));
   rest = {};
   EXPECT_NO_THROW(decodePicture(kJpeg));
   EXPECT_NO_THROW(ResourcePackRoot(makeResourcePack({{"entry", "bytes"}})));
