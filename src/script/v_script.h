@@ -92,6 +92,8 @@ class VScript {
   /// The same, for a fault that may be met again and again, every frame or at every call: only the first report about
   /// `subject` (an officer, a function...) is written in a game. Without a subject, the first of each line.
   Flow skipOnce(const Statement& statement, std::string_view reason, std::string_view subject = {});
+  /// Whether a line has said that about `subject`.
+  bool hasReported(std::string_view subject) const { return reported_.contains(subject); }
   /// Makes later reports about `subject` silent, as one line has said what they would.
   void passOver(std::string subject) { reported_.insert(std::move(subject)); }
   /// Holds a fault of the statement that a handler is working on, for the next line about it to begin with. The faults

@@ -56,9 +56,9 @@ Flow loadResourcePack(VScript& script, const Statement& statement) {
 
 Flow ScriptLoad::analysis(VScript& script, const Statement& statement) {
   static const Operations operations{
-      {"Load.script", loadScript, {1}},
-      {"Load.img", loadPicture, {2}},
-      {"Load.swf", loadResourcePack, {2}},
+      {"Load.script", loadScript, {1, Arguments::kAny}},
+      {"Load.img", loadPicture, {2, Arguments::kAny}},
+      {"Load.swf", loadResourcePack, {2, Arguments::kAny}},
   };
   return operations.runTrimmed(script, statement);
 }

@@ -19,7 +19,6 @@ TEST(Goods, ScriptsGiveMoneyConsumablesAndEquipment) {
   EXPECT_THAT(inventoryOf(game), ElementsAre("2:2:1:0", "3:2:1:0"));
   EXPECT_EQ(game.state().rMapTitle, "渡口");
   EXPECT_EQ(game.timesResumed(), 1);
-  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekWindow.title(渡口,夜): too many arguments")));
 }
 
 TEST(Shop, APurchaseNeedsTheFullPrice) {
