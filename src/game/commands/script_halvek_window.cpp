@@ -45,8 +45,8 @@ Flow openBriefing(VHalvekObject& game, const Statement& statement) {
   return Flow::Wait;
 }
 
-Flow openShop(VHalvekObject& game, const Statement& /*statement*/) {
-  openWindow(game, &VHalvekWindwoShop::show);
+Flow openShop(VHalvekObject& game, const Statement& statement) {
+  openWindow(game, &VHalvekWindwoShop::show, statement);
   return Flow::Wait;
 }
 

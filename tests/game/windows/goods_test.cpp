@@ -64,6 +64,20 @@ TEST(Shop, TheStockEndsAtTheFirstStrangerAndMissingEntriesAreFree) {
   EXPECT_EQ(game.var("kept"), "1");
 }
 
+TEST(Shop, AStockWithoutEndWindowTakesInTheRestOfTheFileWithOneLine) {
+  // A loop of scenes around a town whose shop ends its file: each visit starts the town anew.
+  StoryGame game("Mark.next;Load.script(town.vf);Mark.goto(next);",
+                 {.files = {{"town.vf", "HalvekWindow.addMoney(300);\nHalvekWindow.shop();shopProps(1);"}}});
+  for (int visit = 1; visit <= 2; ++visit) {
+    EXPECT_TRUE(game.shows("药草"));
+    EXPECT_EQ(game.state().money, 300 * visit);
+    game.tap(kCloseButton);
+    game.frames(1);
+  }
+  EXPECT_THAT(game.takeErrors(), ElementsAre("error: town.vf:2: HalvekWindow.shop(): the stock has no endWindow, so it "
+                                             "takes in the rest of the file"));
+}
+
 TEST(Shop, DetailsFollowThePointerAndCountLevelsFrom1) {
   WindowGame game("HalvekWindow.shop();shopItem(2,1);shopItem(2,3);shopProps(1);endWindow;");
   game.host().move(buyButton(0));
