@@ -23,11 +23,12 @@ constexpr std::size_t kQuotedTrail = 60;
 }  // namespace
 
 std::optional<std::string> Arguments::fault(const Statement& statement) const {
-  const bool emptyParentheses = statement.argumentText.empty();
-  const std::size_t given = emptyParentheses && fewest == 0 ? 0 : statement.arguments.size();
+  // Blanks alone between the brackets are no argument either, though the statement keeps them as its text.
+  const bool noArgument = VString::trim(statement.argumentText).empty();
+  const std::size_t given = noArgument && fewest == 0 ? 0 : statement.arguments.size();
   if (given < fewest) {
     return fmt::format("too few arguments: it takes {}, and has {}", rangeOf(*this),
-                       emptyParentheses ? "none" : std::to_string(given));
+                       noArgument ? "none" : std::to_string(given));
   }
   // A comma in a text is the usual cause, since nothing quotes one.
   if (given > most) {

@@ -16,8 +16,8 @@ namespace varnel {
 
 class VScript;
 
-/// How many arguments an operation takes. Empty parentheses give one empty argument, which stands for none where an
-/// operation may take none.
+/// How many arguments an operation takes. Empty parentheses, or blanks alone between them, give one argument, which
+/// stands for none where an operation may take none.
 struct Arguments {
   static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 

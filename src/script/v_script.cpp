@@ -87,6 +87,7 @@ std::optional<ScriptLine> VScript::nextStatement() {
   for (;;) {
     if (std::optional<ScriptLine> line = takeStatement()) return line;
     if (dataList_.empty()) return std::nullopt;
+    ++run_.endings[fileName_];
     fileName_ = std::move(dataList_.back().name);
     lineList = std::move(dataList_.back().lineList);
     dataList_.pop_back();
@@ -94,7 +95,13 @@ std::optional<ScriptLine> VScript::nextStatement() {
 }
 
 void VScript::analysis() {
-  if (depth_++ == 0) run_ = {};
+  if (depth_++ == 0) {
+    if (std::exchange(awaitingFile_, false)) {
+      run_.stopped = false;
+    } else {
+      run_ = {};
+    }
+  }
   while (!run_.stopped && !global.host.exited()) {
     std::optional<ScriptLine> line = nextStatement();
     if (!line) break;
@@ -114,6 +121,11 @@ void VScript::analysis() {
     }
   }
   --depth_;
+}
+
+int VScript::endingsWithoutWait(std::string_view file) const {
+  const auto found = run_.endings.find(file);
+  return found == run_.endings.end() ? 0 : found->second;
 }
 
 std::optional<std::string_view> VScript::runaway(const Statement& statement) const {

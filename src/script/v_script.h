@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,6 +60,12 @@ class VScript {
 
   /// Runs `text` as a file of its own, called `name` in error lines. The current file goes on when it ends.
   void runNested(std::string name, std::string_view text);
+  /// The script waits for a file. That is no wait of the player's, so the statements that run once it has come count on
+  /// with those before, for the guard against a script that never waits.
+  void awaitFile() { awaitingFile_ = true; }
+  /// How often the file has run to its end since the script last waited for something other than a file.
+  int endingsWithoutWait(std::string_view file) const;
+
   /// Makes these the next statements, in this order.
   void putInFront(const std::vector<ScriptLine>& statements) { lineList.putInFront(statements); }
   /// The same for statements that all stand at `place`: where the statement stands that asks for them, or, for those
@@ -85,6 +92,8 @@ class VScript {
   /// The same, for a fault that may be met again and again, every frame or at every call: only the first report about
   /// `subject` (an officer, a function...) is written in a game. Without a subject, the first of each line.
   Flow skipOnce(const Statement& statement, std::string_view reason, std::string_view subject = {});
+  /// Whether a line has said that about `subject`.
+  bool hasReported(std::string_view subject) const { return reported_.contains(subject); }
   /// Makes later reports about `subject` silent, as one line has said what they would.
   void passOver(std::string subject) { reported_.insert(std::move(subject)); }
   /// Holds a fault of the statement that a handler is working on, for the next line about it to begin with. The faults
@@ -108,6 +117,8 @@ class VScript {
     int statements = 0;
     std::size_t substitutedBytes = 0;
     bool stopped = false;
+    /// How often each file has run to its end.
+    std::map<std::string, int, std::less<>> endings;
   };
 
   std::string errorLine(const Statement& statement, std::string_view reason) const;
@@ -125,6 +136,7 @@ class VScript {
   /// How many resumes are running inside one another.
   int depth_ = 0;
   Run run_;
+  bool awaitingFile_ = false;
   struct HeldFault {
     const Statement* statement = nullptr;
     std::string fault;

@@ -85,7 +85,6 @@ TEST(Variables, AreSubstitutedOnce) {
        }) {
     EXPECT_EQ(ScriptVarlable::getVarlable(game.script(), text), substituted);
   }
-  EXPECT_THAT(game.takeErrors(), oneErrorWith("Var.set(a,1,ignored): too many arguments"));
 }
 
 TEST(Variables, ALaunchParameterIsDataFromTheFirstStatement) {

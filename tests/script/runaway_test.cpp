@@ -27,13 +27,15 @@ TEST(Runaway, IsHaltedWithOneErrorLineAndTheGameStaysAlive) {
            "Layer.add(-,a,0,0);Mark.top;Layer.add(a,a,0,0);Mark.goto(top);",
 
            "Load.script(again.vf);",
+           "Mark.top;Load.script(blank.vf);Mark.goto(top);",
        }) {
     SCOPED_TRACE(runaway.substr(0, 80));
     TestGame game(
         "function tapped();Var.set(alive,1);Wait.ctrl();endfunction;Load.img(red,red.png);"
         "Button.add(-,b,,700,400,red,,);Button.mouseup(b,tapped);" +
             runaway,
-        {.files = {{"red.png", pngFile(40, 20, opaque(kRed))}, {"again.vf", "Load.script(again.vf);"}}});
+        {.files = {
+             {"red.png", pngFile(40, 20, opaque(kRed))}, {"again.vf", "Load.script(again.vf);"}, {"blank.vf", ""}}});
     game.frames(60);
     EXPECT_THAT(game.takeErrors(), oneErrorWith(".vf", "halted"));
     game.tap({710, 410});
@@ -42,12 +44,40 @@ TEST(Runaway, IsHaltedWithOneErrorLineAndTheGameStaysAlive) {
 }
 
 TEST(Runaway, ALoopWhoseWaitsTakeNoTimeLetsTheFramesThrough) {
-  for (const std::string wait : {"Wait.time(0)", "Load.script(blank.vf)"}) {
+  for (const std::string wait : {"Wait.time(0)", "Wait.time(0);Load.script(blank.vf)"}) {
     TrailGame game("Mark.top;" + wait + ";Var.set(looped,1);Mark.goto(top);", {.files = {{"blank.vf", ""}}});
     game.script().setVariable("looped", "0");
     game.frames(1);
     EXPECT_EQ(game.var("looped"), "1") << wait;
   }
+}
+
+TEST(Runaway, AFileThatRunsToItsEndAndIsLoadedAgainAtOnceIsHaltedWithOneLine) {
+  struct Case {
+    std::string_view scene;
+    std::size_t lines;
+  };
+  for (const auto [scene, lines] : {
+           Case{"Layer.clear(-);Text.label(-,t,x,100,100,20,#ffffff);", 1},
+           // The speech takes the block's endif, and the wait with it; the block has its own line.
+           Case{"if(1==1);HalvekTalk.set(1,0,a gift);Wait.click();endif;", 2},
+       }) {
+    SCOPED_TRACE(scene);
+    // The loop of scenes of a main script.
+    TestGame game("Var.set(scene,title);Mark.next;Load.script(@scene.vf);Mark.goto(next);",
+                  {.files = {{"title.vf", std::string(scene)}}});
+    game.frames(10);
+    const std::vector<std::string> errors = game.takeErrors();
+    ASSERT_EQ(errors.size(), lines);
+    EXPECT_EQ(errors.back(),
+              "error: script/MainSLG.vf:1: Load.script(@scene.vf): title.vf has run to its end without a wait and been "
+              "loaded again at once, 100 times over, so the player never gets a turn; the script is halted");
+  }
+}
+
+TEST(Runaway, AFileMayRunToItsEndAndBeLoadedAgainAtOnceAHundredTimes) {
+  TrailGame game(repeated("Load.script(step.vf);", 100), {.files = {{"step.vf", "Call.log(a);"}}});
+  EXPECT_EQ(game.trail(), std::string(100, 'a'));
 }
 
 TEST(Runaway, StatementsAreCountedAnewForEachResume) {

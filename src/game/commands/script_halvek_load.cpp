@@ -108,7 +108,7 @@ Flow loadfile(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekLoad::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekObjectLoad.loadimg", loadimg, {0}},
+      {"HalvekObjectLoad.loadimg", loadimg, {0, Arguments::kAny}},
       {"HalvekObjectLoad.loadfile", loadfile, {0, 1}},
   };
   return operations.runTrimmed(game, statement);

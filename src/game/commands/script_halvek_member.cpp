@@ -79,7 +79,7 @@ Flow preWar(VHalvekObject& game, const Statement& statement) {
 Flow ScriptHalvekMember::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
       {"HalvekMember.clear", clear, {0}},     {"HalvekMember.remove", remove, {1}},
-      {"HalvekMember.add", add, {1, 2}},      {"HalvekMember.addEquipment", addEquipment, {2, 7}},
+      {"HalvekMember.add", add, {1, 2}},      {"HalvekMember.addEquipment", addEquipment, {1, 7}},
       {"HalvekMember.setMust", setMust, {1}}, {"HalvekMember.preWar", preWar, {1}},
   };
   return operations.run(game, statement);

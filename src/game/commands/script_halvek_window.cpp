@@ -45,8 +45,8 @@ Flow openBriefing(VHalvekObject& game, const Statement& statement) {
   return Flow::Wait;
 }
 
-Flow openShop(VHalvekObject& game, const Statement& /*statement*/) {
-  openWindow(game, &VHalvekWindwoShop::show);
+Flow openShop(VHalvekObject& game, const Statement& statement) {
+  openWindow(game, &VHalvekWindwoShop::show, statement);
   return Flow::Wait;
 }
 
@@ -104,11 +104,16 @@ Flow openSystem(VHalvekObject& game, const Statement& statement) {
 
 Flow ScriptHalvekWindow::analysis(VHalvekObject& game, const Statement& statement) {
   static const GameOperations operations{
-      {"HalvekWindow.title", setTitle, {1}},       {"HalvekWindow.addMoney", giveMoney, {1}},
-      {"HalvekWindow.addProps", giveProps, {1}},   {"HalvekWindow.addItem", giveItem, {2}},
-      {"HalvekWindow.preWar", openSortie, {1}},    {"HalvekWindow.setCondition", openBriefing, {3}},
-      {"HalvekWindow.shop", openShop, {0}},        {"HalvekWindow.msg", openMessage, {2, 3}},
-      {"HalvekWindow.singled", openDuel, {2, 6}},  {"HalvekWindow.singledend", closeDuel, {0}},
+      {"HalvekWindow.title", setTitle, {1, Arguments::kAny}},
+      {"HalvekWindow.addMoney", giveMoney, {1}},
+      {"HalvekWindow.addProps", giveProps, {1}},
+      {"HalvekWindow.addItem", giveItem, {2}},
+      {"HalvekWindow.preWar", openSortie, {1, Arguments::kAny}},
+      {"HalvekWindow.setCondition", openBriefing, {3}},
+      {"HalvekWindow.shop", openShop, {0}},
+      {"HalvekWindow.msg", openMessage, {2, 3}},
+      {"HalvekWindow.singled", openDuel, {2, 6}},
+      {"HalvekWindow.singledend", closeDuel, {0}},
       {"HalvekWindow.system", openSystem, {0, 1}},
   };
   return operations.run(game, statement);

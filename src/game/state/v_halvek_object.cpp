@@ -26,13 +26,13 @@ void VHalvekObject::checkOfficer(const Statement& statement, const std::string& 
   if (!tables.chara.find(number)) script.skipOnce(statement, "the officer table has no entry " + entry, entry);
 }
 
-void VHalvekObject::checkPicture(const Statement& statement, const std::string& officer, OfficerPicture picture,
-                                 int number) {
+void VHalvekObject::checkPictures(const Statement& statement, const std::string& officer,
+                                  std::initializer_list<NumberedPicture> wanted) {
   struct Kind {
     std::string_view name;
     std::vector<const Pictures::List*> lists;
   };
-  const Kind kind = [&]() -> Kind {
+  const auto kindOf = [this](OfficerPicture picture) -> Kind {
     switch (picture) {
       case OfficerPicture::WalkerSheet: return {"walker sheet R", {&pictures.charaR0List, &pictures.charaR1List}};
       case OfficerPicture::BattleSheet:
@@ -40,16 +40,25 @@ void VHalvekObject::checkPicture(const Statement& statement, const std::string& 
       case OfficerPicture::Face: break;
     }
     return {"face Face", {&pictures.charaFaceList}};
-  }();
-  std::vector<std::string> lacking;
-  for (const Pictures::List* list : kind.lists) {
-    if (std::optional<std::string> file = pictures.claimLack(*list, number)) lacking.push_back(std::move(*file));
+  };
+  std::vector<std::string> faults;
+  std::vector<std::string> subjects;
+  for (const auto [picture, number] : wanted) {
+    const Kind kind = kindOf(picture);
+    std::string subject = fmt::format("peo{}'s {}", officer, kind.name);
+    if (script.hasReported(subject)) continue;
+    std::vector<std::string> lacking;
+    for (const Pictures::List* list : kind.lists) {
+      if (std::optional<std::string> file = pictures.claimLack(*list, number)) lacking.push_back(std::move(*file));
+    }
+    if (lacking.empty()) continue;
+    faults.push_back(fmt::format("{}{}={} is not in {}", faults.empty() ? "officer " : "and ", subject, number,
+                                 fmt::join(lacking, ", nor in ")));
+    subjects.push_back(std::move(subject));
   }
-  if (lacking.empty()) return;
-  script.skipOnce(
-      statement,
-      fmt::format("officer peo{}'s {}={} is not in {}", officer, kind.name, number, fmt::join(lacking, ", nor in ")),
-      fmt::format("peo{}'s {}", officer, kind.name));
+  if (faults.empty()) return;
+  script.skipOnce(statement, fmt::format("{}", fmt::join(faults, ", ")), fmt::format("{}", fmt::join(subjects, "; ")));
+  for (std::string& subject : subjects) script.passOver(std::move(subject));
 }
 
 int VHalvekObject::itemObjectId() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,9 +85,17 @@ class VHalvekObject {
   void checkOfficer(const Statement& statement, const std::string& number);
   /// The pictures of an officer that the officer's entry names by number.
   enum class OfficerPicture { WalkerSheet, BattleSheet, Face };
-  /// Reports a picture of the officer that the picture lists lack, once for each officer, as a fault of the statement
-  /// that shows the officer. The look-ups of that picture are silent then.
-  void checkPicture(const Statement& statement, const std::string& officer, OfficerPicture picture, int number);
+  struct NumberedPicture {
+    OfficerPicture picture;
+    int number;
+  };
+  /// Reports the pictures of the officer that the picture lists lack, in one line, as a fault of the statement that
+  /// shows the officer. Each picture is reported once for each officer, and its look-ups are silent then.
+  void checkPictures(const Statement& statement, const std::string& officer,
+                     std::initializer_list<NumberedPicture> pictures);
+  void checkPicture(const Statement& statement, const std::string& officer, OfficerPicture picture, int number) {
+    checkPictures(statement, officer, {{picture, number}});
+  }
   /// Hands out the next item id.
   int itemObjectId();
   /// Puts a new piece of equipment into the inventory.

@@ -1,6 +1,7 @@
 #include "game/windows/shop_window.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -35,16 +36,22 @@ constexpr std::array<StatPlace, 8> kStats{{
 
 }  // namespace
 
-void VHalvekWindwoShop::show() {
+void VHalvekWindwoShop::show(const Statement& opening) {
   coverStage();
   counter_ = add<GoodsCounter>(game);
   addCloseButton(true);
-  while (const auto offer = takeOffer()) addOffer(*offer);
+  while (const auto offer = takeOffer(opening)) addOffer(*offer);
 }
 
-std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer() {
+std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer(const Statement& opening) {
   static const BlockForms forms{{"shopProps", {1}}, {"shopItem", {2}}};
-  const Statement statement(game.script.takeStatement().value_or(ScriptLine{}));
+  std::optional<ScriptLine> line = game.script.takeStatement();
+  if (!line) {
+    // Once the shop closes, the file has nothing left to run, and ends.
+    game.script.skipOnce(opening, "the stock has no endWindow, so it takes in the rest of the file");
+    return std::nullopt;
+  }
+  const Statement statement(std::move(*line));
   const ArgumentsCheck trail(game.script, statement, trailingFault(statement));
   reportArguments(game.script, statement, forms.of(statement));
   if (statement.operation == "shopProps") return Offer{statement.argument(0), std::nullopt};

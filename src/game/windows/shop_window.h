@@ -15,8 +15,9 @@ class VHalvekWindwoShop : public VHalvekWindow {
   using VHalvekWindow::VHalvekWindow;
 
   /// Takes the stock off the line list: "shopProps(number)" and "shopItem(number,lv)", up to and including the first
-  /// statement that is neither, which should be "endWindow".
-  void show();
+  /// statement that is neither, which should be "endWindow". Without one the stock takes in the rest of the file, which
+  /// is a fault of the statement that opens the shop.
+  void show(const Statement& opening);
 
  private:
   /// One line of the stock, as it was written.
@@ -26,7 +27,7 @@ class VHalvekWindwoShop : public VHalvekWindow {
     std::optional<std::string> lv;
   };
 
-  std::optional<Offer> takeOffer();
+  std::optional<Offer> takeOffer(const Statement& opening);
   const GoodsEntry& entryOf(const Offer& offer) const;
   long long valueOf(const Offer& offer, Stat stat) const;
 

@@ -20,7 +20,7 @@ Flow set(VScript& script, const Statement& statement) {
 }  // namespace
 
 Flow ScriptVarlable::analysis(VScript& script, const Statement& statement) {
-  static const Operations operations{{"Var.set", set, {1, 2}}};
+  static const Operations operations{{"Var.set", set, {1, Arguments::kAny}}};
   return operations.run(script, statement);
 }
 

@@ -1,7 +1,11 @@
+#include <functional>
+#include <initializer_list>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/battle_game.h"
+#include "support/sample_files.h"
 #include "support/story_game.h"
 
 namespace varnel {
@@ -33,7 +37,7 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
                 "too many arguments: it takes 7 or 8 arguments, and has 9, as every comma starts one"},
            Case{"Img.add(-,a)", "too few arguments: it takes 5 to 9 arguments, and has 2"},
            Case{"Load.img(a)",
-                "too few arguments: it takes 2 arguments, and has 1; no path is given; the script is halted"},
+                "too few arguments: it takes at least 2 arguments, and has 1; no path is given; the script is halted"},
            Case{"Layer.drawRoundRect(L,0,0,100)", "too few arguments: it takes 5 to 9 arguments, and has 4"},
            // A transition's mode decides its count.
            Case{"Layer.transition(L,fly,200)", "too few arguments: it takes 4 arguments, and has 3"},
@@ -43,7 +47,9 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
                 "too many arguments: it takes 3 arguments, and has 4, as every comma starts one"},
            // An image does not fly, and a blank is an argument.
            Case{"Img.transition(i,fly,200)", "Img.transition(i,fly,200): no such transition; the script is halted"},
-           Case{"HalvekMember.clear( )", "too many arguments: it takes 0 arguments, and has 1"},
+           Case{"Load.img( )",
+                "too few arguments: it takes at least 2 arguments, and has none; no path is given; the "
+                "script is halted"},
        }) {
     SCOPED_TRACE(statement);
     StoryGame game(
@@ -73,6 +79,9 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
            "HalvekWindow.title()",
            "Wait.time()",
            "HalvekMember.clear()",
+           // Blanks alone are no argument either.
+           "HalvekMember.clear( )",
+           "Wait.click( )",
            "HalvekTalk.select()",
            "HalvekRunMode.set()",
            "Layer.transition(L,fadeIn,0.5)",
@@ -84,6 +93,39 @@ TEST(Arguments, LeftOffWhereTheyMayBeOrInABracketListTheyAreNoFault) {
     SCOPED_TRACE(statement);
     StoryGame game("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function log();endfunction;" + std::string(statement) + ";");
     game.frames(10);
+    EXPECT_THAT(game.takeErrors(), IsEmpty());
+  }
+}
+
+TEST(Arguments, ThoseThatACommandIgnoresOrMayGoWithoutAreNoFault) {
+  struct Case {
+    std::string_view statements;
+    std::function<bool(TestGame&)> acted;
+  };
+  for (const auto& [statements, acted] : std::initializer_list<Case>{
+           {"Var.set(a,1,2);", [](TestGame& game) { return game.var("a") == "1"; }},
+           {"Load.script(part.vf,else.vf);", [](TestGame& game) { return game.var("part") == "1"; }},
+           {"Load.img(p,red.png,1);",
+            [](TestGame& game) { return game.script().scriptArray.bitmapdataList.find("p") != nullptr; }},
+           {"Load.swf(k,images/item.zip,1);",
+            [](TestGame& game) { return game.script().scriptArray.swfList.find("k") != nullptr; }},
+           {"HalvekObjectLoad.loadimg(1);", [](TestGame& game) { return game.var("done") == "1"; }},
+           {"HalvekWindow.title(渡口,夜);", [](TestGame& game) { return game.state().rMapTitle == "渡口"; }},
+           // An index alone changes no slot, and takes no item id.
+           {"HalvekMember.add(1);Var.set(before,@HalvekItemObjectId);HalvekMember.addEquipment(1);",
+            [](TestGame& game) { return game.var("HalvekItemObjectId") == game.var("before"); }},
+           // The sortie window hands the whole list to Load.script, which reads the first.
+           {"HalvekMember.add(1);HalvekWindow.preWar(part.vf,else.vf);",
+            [](TestGame& game) {
+              game.tapText("出战");
+              return game.runUntil("part", "1");
+            }},
+       }) {
+    SCOPED_TRACE(statements);
+    StoryGame game(std::string(statements) + "Var.set(done,1);",
+                   {.files = {{"part.vf", "Var.set(part,1);"}, {"red.png", pngFile(4, 4, 0xFFFF0000)}}});
+    game.frames(10);
+    EXPECT_TRUE(acted(game));
     EXPECT_THAT(game.takeErrors(), IsEmpty());
   }
 }

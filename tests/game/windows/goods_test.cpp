@@ -19,7 +19,6 @@ TEST(Goods, ScriptsGiveMoneyConsumablesAndEquipment) {
   EXPECT_THAT(inventoryOf(game), ElementsAre("2:2:1:0", "3:2:1:0"));
   EXPECT_EQ(game.state().rMapTitle, "渡口");
   EXPECT_EQ(game.timesResumed(), 1);
-  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekWindow.title(渡口,夜): too many arguments")));
 }
 
 TEST(Shop, APurchaseNeedsTheFullPrice) {
@@ -63,6 +62,20 @@ TEST(Shop, TheStockEndsAtTheFirstStrangerAndMissingEntriesAreFree) {
   game.tap(kCloseButton);
   EXPECT_EQ(game.var("dropped"), "null");
   EXPECT_EQ(game.var("kept"), "1");
+}
+
+TEST(Shop, AStockWithoutEndWindowTakesInTheRestOfTheFileWithOneLine) {
+  // A loop of scenes around a town whose shop ends its file: each visit starts the town anew.
+  StoryGame game("Mark.next;Load.script(town.vf);Mark.goto(next);",
+                 {.files = {{"town.vf", "HalvekWindow.addMoney(300);\nHalvekWindow.shop();shopProps(1);"}}});
+  for (int visit = 1; visit <= 2; ++visit) {
+    EXPECT_TRUE(game.shows("药草"));
+    EXPECT_EQ(game.state().money, 300 * visit);
+    game.tap(kCloseButton);
+    game.frames(1);
+  }
+  EXPECT_THAT(game.takeErrors(), ElementsAre("error: town.vf:2: HalvekWindow.shop(): the stock has no endWindow, so it "
+                                             "takes in the rest of the file"));
 }
 
 TEST(Shop, DetailsFollowThePointerAndCountLevelsFrom1) {

@@ -124,9 +124,10 @@ void VHalvekSMapScript::place(MemberPtr officer, Belong side, Command command, c
   }
   officer->refill();
   const std::string number = std::to_string(officer->index);
-  game_.checkPicture(statement, number, VHalvekObject::OfficerPicture::BattleSheet, officer->battleSheet);
   // The unit profile shows the face that the officer table gives.
-  game_.checkPicture(statement, number, VHalvekObject::OfficerPicture::Face, game_.tables.chara[number].face);
+  game_.checkPictures(statement, number,
+                      {{VHalvekObject::OfficerPicture::BattleSheet, officer->battleSheet},
+                       {VHalvekObject::OfficerPicture::Face, game_.tables.chara[number].face}});
   const Heading heading = headingOf(statement.integer(firstArgument));
   const auto unit = std::make_shared<VHalvekCharacterS>(game_, std::move(officer), side, heading, command);
   unit->visible = statement.argument(firstArgument + 3) != "0";

@@ -43,30 +43,40 @@ TEST(BattleSetUp, AUnitOutsideTheGridIsReportedAndPlacedAllTheSame) {
   }
 }
 
-TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheStatementOnce) {
-  GameFiles files = testTables();
-  std::string& officers = files["initialization/chara.wdr"];
-  const std::size_t far = officers.find("<peo22>");
-  officers.replace(officers.find("<S>0</S>", far), 8, "<S>99</S>");
-  officers.replace(officers.find("<Face>0</Face>", far), 14, "<Face>7</Face>");
-  BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
-  ASSERT_TRUE(game.awaitRound(1));
-  game.run(
-      "HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);"
-      "HalvekWindow.singledend();");
-  // The unit profile shows the same face.
-  game.tapTile({14, 8});
-  game.frames(30);
-  game.tapText("武将情报");
-  ASSERT_TRUE(game.shows("敌军"));
-  const std::string placed = kFarFoe.substr(0, kFarFoe.size() - 1);
-  EXPECT_THAT(
-      game.takeErrors(),
-      ElementsAre(testing::EndsWith(placed + ": officer peo22's battle sheet S=99 is not in images/atk.vimg, whose "
-                                             "pictures are 0 to 0, nor in images/mov.vimg, whose pictures are 0 to 0, "
-                                             "nor in images/spc.vimg, whose pictures are 0 to 0"),
-                  testing::EndsWith(placed + ": officer peo22's face Face=7 is not in images/face.vimg, whose "
-                                             "pictures are 0 to 0")));
+TEST(BattleSetUp, ASheetOrAFaceThatThePictureListsLackNamesTheOfficerAndTheStatementInOneLine) {
+  constexpr std::string_view kSheet =
+      "battle sheet S=99 is not in images/atk.vimg, whose pictures are 0 to 0, nor in images/mov.vimg, whose pictures "
+      "are 0 to 0, nor in images/spc.vimg, whose pictures are 0 to 0";
+  constexpr std::string_view kFace = "face Face=7 is not in images/face.vimg, whose pictures are 0 to 0";
+  struct Case {
+    int sheet;
+    int face;
+    std::string fault;
+  };
+  for (const auto& [sheet, face, fault] : {
+           Case{99, 0, fmt::format("officer peo22's {}", kSheet)},
+           Case{0, 7, fmt::format("officer peo22's {}", kFace)},
+           Case{99, 7, fmt::format("officer peo22's {}, and peo22's {}", kSheet, kFace)},
+       }) {
+    SCOPED_TRACE(fault);
+    GameFiles files = testTables();
+    std::string& officers = files["initialization/chara.wdr"];
+    const std::size_t far = officers.find("<peo22>");
+    officers.replace(officers.find("<S>0</S>", far), 8, fmt::format("<S>{}</S>", sheet));
+    officers.replace(officers.find("<Face>0</Face>", far), 14, fmt::format("<Face>{}</Face>", face));
+    BattleGame game(BattleScript{kHeroAlone + kFarFoe}, {files});
+    ASSERT_TRUE(game.awaitRound(1));
+    game.run(
+        "HalvekWindow.singled(1,22);HalvekWindow.singledend();HalvekWindow.singled(22,1);"
+        "HalvekWindow.singledend();");
+    // The unit profile shows the same face.
+    game.tapTile({14, 8});
+    game.frames(30);
+    game.tapText("武将情报");
+    ASSERT_TRUE(game.shows("敌军"));
+    const std::string placed = kFarFoe.substr(0, kFarFoe.size() - 1);
+    EXPECT_THAT(game.takeErrors(), ElementsAre(testing::EndsWith(placed + ": " + fault)));
+  }
 }
 
 TEST(BattleSetUp, AMapThatIsNoBattleMapIsReportedAndPlayedAllTheSame) {
