@@ -222,6 +222,8 @@ Flow VScript::halt(const Statement& statement, std::string_view reason) const {
 }
 
 void VScript::haltOnFile(const Statement& statement, std::string_view path, std::string_view reason) {
+  // Nothing comes, so whatever resumes the script next starts a run of its own.
+  awaitingFile_ = false;
   halt(statement, fmt::format("{} cannot be loaded: {}", path, reason));
   const std::string shownPath = VString::replaceAll(VString::replaceAll(path, "&", "&amp;"), "<", "&lt;");
   addLabel(*scriptLayer, "读取文件出错：" + shownPath, kNotice.origin(), TextStyle::bold(20), kNotice.width)

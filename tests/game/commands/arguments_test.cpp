@@ -104,7 +104,7 @@ TEST(Arguments, ThoseThatACommandIgnoresOrMayGoWithoutAreNoFault) {
   };
   for (const auto& [statements, acted] : std::initializer_list<Case>{
            {"Var.set(a,1,2);", [](TestGame& game) { return game.var("a") == "1"; }},
-           {"Load.script(part.vf,else.vf);", [](TestGame& game) { return game.var("part") == "1"; }},
+           {"Load.script(piece.vf,other.vf);", [](TestGame& game) { return game.var("piece") == "1"; }},
            {"Load.img(p,red.png,1);",
             [](TestGame& game) { return game.script().scriptArray.bitmapdataList.find("p") != nullptr; }},
            {"Load.swf(k,images/item.zip,1);",
@@ -115,15 +115,15 @@ TEST(Arguments, ThoseThatACommandIgnoresOrMayGoWithoutAreNoFault) {
            {"HalvekMember.add(1);Var.set(before,@HalvekItemObjectId);HalvekMember.addEquipment(1);",
             [](TestGame& game) { return game.var("HalvekItemObjectId") == game.var("before"); }},
            // The sortie window hands the whole list to Load.script, which reads the first.
-           {"HalvekMember.add(1);HalvekWindow.preWar(part.vf,else.vf);",
+           {"HalvekMember.add(1);HalvekWindow.preWar(piece.vf,other.vf);",
             [](TestGame& game) {
               game.tapText("出战");
-              return game.runUntil("part", "1");
+              return game.runUntil("piece", "1");
             }},
        }) {
     SCOPED_TRACE(statements);
     StoryGame game(std::string(statements) + "Var.set(done,1);",
-                   {.files = {{"part.vf", "Var.set(part,1);"}, {"red.png", pngFile(4, 4, 0xFFFF0000)}}});
+                   {.files = {{"piece.vf", "Var.set(piece,1);"}, {"red.png", pngFile(4, 4, 0xFFFF0000)}}});
     game.frames(10);
     EXPECT_TRUE(acted(game));
     EXPECT_THAT(game.takeErrors(), IsEmpty());
