@@ -1,14 +1,22 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "app/application.h"
 #include "game/battle/rules/v_halvek_character_sai.h"
 #include "platform/display/compositor.h"
+#include "platform/host/device_audio.h"
+#include "platform/host/virtual_host.h"
 #include "ratio.h"
 #include "support/battle_game.h"
+#include "support/temp_folder.h"
 
 namespace varnel {
 namespace {
@@ -77,10 +85,70 @@ void marchOrder(benchmark::State& state) {
 }
 BENCHMARK(marchOrder)->Unit(benchmark::kMicrosecond);
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// The virtual host's frames, with the real window's way of waiting for nothing: its loads are not awaited, and its
+/// sounds go to the audio device's own thread.
+class PacedHost final : public VirtualHost {
+ public:
+  PacedHost() { loop().awaitEachAside(false); }
+
+  varnel::Audio& audio() override { return device_; }
+  void frame() {
+    device_.poll();
+    runFrames(1);
+  }
+
+ private:
+  DeviceAudio device_{(setenv("SDL_AUDIODRIVER", "dummy", 1), log)};
+};
+
+/// Ten effects that each take their decoder long, and five slow pictures, while frames go on: the longest frame,
+/// against a busy battle's tick and its picture.
+void slowFilesLoading(benchmark::State& state) {
+  constexpr int kTicks = 40;
+  double tick = 0;
+  {
+    BusyBattle game;
+    game.tapTile({3, 4});
+    game.tapText("武将移动");
+    Compositor screen(800, 480);
+    const Clock::time_point start = Clock::now();
+    for (int run = 0; run < kTicks; ++run) {
+      game.frames(kFramesPerTick);
+      screen.draw(game.host().stage());
+    }
+    tick = secondsSince(start) / kTicks;
+  }
+  double longest = 0;
+  for (auto _ : state) {
+    const TempFolder storage;
+    PacedHost host;
+    const Application application(host, {VARNEL_FIXTURES "/hostile/game-fifteen-slow-files", storage.path()});
+    Compositor screen(800, 480);
+    // The first frame starts the game and draws the whole screen, before anything loads.
+    host.frame();
+    screen.draw(host.stage());
+    for (const Clock::time_point start = Clock::now(); secondsSince(start) < 8;) {
+      const Clock::time_point frame = Clock::now();
+      host.frame();
+      screen.draw(host.stage());
+      longest = std::max(longest, secondsSince(frame));
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
+  state.counters["busyFrames"] = longest / tick;
+}
+BENCHMARK(slowFilesLoading)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 const Ratios kRatios{
     {"A busy battle tick and its frame at 800x480, in frame copies", "busyTick/800/480", "copyFrame/800/480", 25},
     {"A busy battle tick and its frame at 1920x1080, in frame copies", "busyTick/1920/1080", "copyFrame/1920/1080", 25},
     {"A march order among 100 units on 40 x 40 tiles, in frame copies", "marchOrder", "copyFrame/800/480", 100},
+    {"The longest frame while slow files load, in busy battle frames", "slowFilesLoading/iterations:1", "", 5,
+     "busyFrames"},
 };
 
 }  // namespace

@@ -31,8 +31,8 @@ class EventLoop {
   template <class Result>
   void runAside(std::function<Result()> work, std::function<void(Result&&, std::exception_ptr)> done);
   /// From now on, each call of `runAside` waits until its work is done, so that its end falls on the same turn on
-  /// every machine.
-  void awaitEachAside() { awaitEach_ = true; }
+  /// every machine; or, with false, no longer waits.
+  void awaitEachAside(bool await = true) { awaitEach_ = await; }
 
   /// Runs the timers that are due by `time` in their order, and the posted tasks before and after each.
   void runUntil(double time);
