@@ -32,7 +32,7 @@ void loadFile(VScript& script, const Statement& statement, FileLoad load) {
   loader->load(std::move(load.path));
 }
 
-void loadPack(VScript& script, const Statement& statement, std::string path, std::string key,
+void loadPack(VScript& script, const Statement& statement, const std::string& path, std::string key,
               std::function<void()> then) {
   using Pack = std::shared_ptr<const ResourcePackRoot>;
   script.global.host.loop().runAside<Pack>(

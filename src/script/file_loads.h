@@ -25,7 +25,7 @@ void loadFile(VScript& script, const Statement& statement, FileLoad load);
 /// Starts the load of a resource pack, which is opened aside from the loop, its pictures decoded, and then entered in
 /// `swfList` under `key` before `then`. A pack that cannot be loaded or opened halts the script, in the name of
 /// `statement`.
-void loadPack(VScript& script, const Statement& statement, std::string path, std::string key,
+void loadPack(VScript& script, const Statement& statement, const std::string& path, std::string key,
               std::function<void()> then);
 
 }  // namespace varnel

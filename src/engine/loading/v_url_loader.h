@@ -48,13 +48,13 @@ class VURLLoader : public Disposable<> {
 
 template <class Result>
 void VURLLoader::loadAside(std::function<Result()> fetch, std::function<std::size_t(Result&&)> take) {
-  global_.host.loop().runAside<Result>(
-      std::move(fetch), [self = shared(*this), take = std::move(take)](Result&& result, std::exception_ptr failure) {
-        self->finish([&] {
-          if (failure) std::rethrow_exception(failure);
-          return take(std::move(result));
-        });
-      });
+  global_.host.loop().runAside<Result>(std::move(fetch), [self = shared(*this), take = std::move(take)](
+                                                             Result&& result, const std::exception_ptr& failure) {
+    self->finish([&] {
+      if (failure) std::rethrow_exception(failure);
+      return take(std::move(result));
+    });
+  });
 }
 
 }  // namespace varnel
