@@ -78,7 +78,7 @@ TEST(PictureDecoder, KnownBombsAreRefusedAtOnceByTheirLibrariesLimits) {
         {"jpeg-8192x8192-grey-18-scans-432-bytes.jpg",
          "it is stored in more than 16 scans, too many for 8192 x 8192 pixels"}}) {
     Collected rows;
-    const auto start = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto start = std::chrono::steady_clock::now();
     EXPECT_THAT(failureOf([&] { decodePictureRows(MemoryBytes(fixture("hostile/"s + name)), rows); }),
                 HasSubstr(reason))
         << name;
