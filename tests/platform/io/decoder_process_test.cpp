@@ -127,6 +127,8 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
   }
 }
 
+// Under the address sanitizer the children have no cap of their own.
+#if !defined(__SANITIZE_ADDRESS__)
 // Pictures and sounds decode in children of their own, each within its own cap: a sound that would hold most of a
 // decoder's memory is refused in its own, and the largest picture decodes beside a song that plays on.
 TEST(DecoderProcess, ASoundCannotHoldMemoryThatAPictureNeeds) {
@@ -144,6 +146,7 @@ TEST(DecoderProcess, ASoundCannotHoldMemoryThatAPictureNeeds) {
   EXPECT_EQ(decodePicture(fixture("large/jpeg-8192x8192-progressive-444-13-scans.jpg"))->width(), 8192);
   EXPECT_GT(song.read(samples), 0);
 }
+#endif
 
 /// A decoder that runs the lines of shell it is given, whose output to standard input goes to the game, and then
 /// waits without reading a byte: a decoder taken over by a file could do as much.
