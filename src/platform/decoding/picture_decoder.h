@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/decoding/byte_source.h"
 
@@ -32,6 +33,9 @@ class RowSink {
   /// `firstX + stepX` and so on: a whole row is at 0 by 1, and a pass of an interlaced picture fills every few pixels.
   virtual void putPixels(int y, int firstX, int stepX, std::span<const char> pixels) = 0;
 };
+
+/// Whether the bytes begin as a PNG, JPEG or GIF does, which decides the decoder that `decodePictureRows` takes.
+bool hasPictureSignature(std::string_view start);
 
 /// Decodes a PNG, JPEG or GIF, each by its own library with that library's limits set. Throws `DataError`, also for a
 /// picture past `PictureLimits` and for one that its decoder would need too much memory or work for.

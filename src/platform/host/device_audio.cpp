@@ -57,7 +57,8 @@ DeviceAudio::~DeviceAudio() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
-    if (DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Sounds)) child->interrupt();
+    DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Sounds);
+    if (child && serving_) child->interrupt();
   }
   changed_.notify_all();
   thread_.join();
@@ -113,26 +114,14 @@ bool DeviceAudio::playing() const {
   return channels_[kMusic].heard || channels_[kEffect].heard;
 }
 
-void DeviceAudio::play(Slot slot, Request request) {
+// What played on the channel falls silent at once; the audio's thread lets go of it.
+void DeviceAudio::play(Slot slot, std::optional<Request> request) {
   {
     const std::lock_guard lock(mutex_);
     Channel& channel = channels_[slot];
     ++channel.ticket;
+    channel.heard = request.has_value();
     channel.request = std::move(request);
-    channel.heard = true;
-    const Lock device(device_);
-    mixing_[slot] = nullptr;
-  }
-  changed_.notify_all();
-}
-
-void DeviceAudio::stop(Slot slot) {
-  {
-    const std::lock_guard lock(mutex_);
-    Channel& channel = channels_[slot];
-    ++channel.ticket;
-    channel.request.reset();
-    channel.heard = false;
     const Lock device(device_);
     mixing_[slot] = nullptr;
   }
@@ -141,7 +130,7 @@ void DeviceAudio::stop(Slot slot) {
 
 void DeviceAudio::playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) {
   again_ = std::move(again);
-  play(kMusic, {std::move(track), startMs, true, std::move(failed)});
+  play(kMusic, Request{std::move(track), startMs, true, std::move(failed)});
   setMusicVolume(1);
 }
 
@@ -150,20 +139,22 @@ void DeviceAudio::setMusicVolume(double volume) {
   musicVolume_ = static_cast<float>(volume);
 }
 
-void DeviceAudio::stopMusic() { stop(kMusic); }
+void DeviceAudio::stopMusic() { play(kMusic, std::nullopt); }
 
 void DeviceAudio::playEffect(const Sound& effect, Failed failed) {
-  play(kEffect, {effect, 0, false, std::move(failed)});
+  play(kEffect, Request{effect, 0, false, std::move(failed)});
 }
 
-void DeviceAudio::stopEffect() { stop(kEffect); }
+void DeviceAudio::stopEffect() { play(kEffect, std::nullopt); }
 
 void DeviceAudio::decodeAll() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
+    serving_ = true;
     lock.unlock();
     for (const Slot slot : {kMusic, kEffect}) serve(slot);
     lock.lock();
+    serving_ = false;
     changed_.wait_for(lock, kTopUpEvery,
                       [this] { return stopping_ || channels_[kMusic].request || channels_[kEffect].request; });
   }
@@ -185,30 +176,27 @@ void DeviceAudio::serve(Slot slot) {
 
 void DeviceAudio::open(Slot slot, Request request, std::uint64_t ticket) {
   Voice& voice = voices_[slot];
-  if (device_ == 0) {
-    try {
-      const SoundFile checked(request.sound.bytes);
-    } catch (const DataError& error) {
-      tell(std::move(request.failed), error.what());
-    }
-    const std::lock_guard lock(mutex_);
-    if (channels_[slot].ticket == ticket) channels_[slot].heard = false;
-    return;
-  }
   Voice next{nullptr, ticket};
   try {
-    std::function<bool()> again;
-    if (request.loops) again = [this, slot] { return askAgain(slot); };
-    next.sound = std::make_unique<StreamedSound>(request.sound, spec_, request.startMs, std::move(again));
-    // Its first block tells a sound that no decoder finishes before it replaces the one playing.
-    next.sound->put(decodeTimed(next));
+    if (device_ == 0) {
+      const SoundFile checked(request.sound.bytes);
+    } else {
+      std::function<bool()> again;
+      if (request.loops) again = [this, slot] { return askAgain(slot); };
+      next.sound = std::make_unique<StreamedSound>(request.sound, spec_, request.startMs, std::move(again));
+      // Its first block tells a sound that no decoder finishes before it replaces the one playing.
+      next.sound->put(decodeTimed(next));
+    }
   } catch (const DataError& error) {
-    tell(std::move(request.failed), error.what());
+    next.sound.reset();
     const std::lock_guard lock(mutex_);
+    failures_.push_back({std::move(request.failed), error.what()});
+  }
+  const std::lock_guard lock(mutex_);
+  if (!next.sound) {
     if (channels_[slot].ticket == ticket) channels_[slot].heard = false;
     return;
   }
-  const std::lock_guard lock(mutex_);
   if (channels_[slot].ticket != ticket) return;  // Stopped or replaced meanwhile: it goes here.
   const Lock device(device_);
   mixing_[slot] = next.sound.get();
@@ -267,11 +255,6 @@ bool DeviceAudio::askAgain(Slot slot) {
   changed_.wait(lock, [&] { return stopping_ || channel.answer || channel.ticket != ticket; });
   channel.asking = false;
   return channel.ticket == ticket && channel.answer.value_or(false);
-}
-
-void DeviceAudio::tell(Failed failed, std::string reason) {
-  const std::lock_guard lock(mutex_);
-  failures_.push_back({std::move(failed), std::move(reason)});
 }
 
 }  // namespace varnel

@@ -96,8 +96,8 @@ class DeviceAudio : public Audio {
   void mixInto(std::span<float> samples);
   std::size_t samplesAhead() const { return static_cast<std::size_t>(spec_.freq) * spec_.channels * kAheadMs / 1000; }
 
-  void play(Slot slot, Request request);
-  void stop(Slot slot);
+  /// Starts the request on the channel, or with none, stops it.
+  void play(Slot slot, std::optional<Request> request);
   /// The audio's thread.
   void decodeAll();
   void serve(Slot slot);
@@ -110,7 +110,6 @@ class DeviceAudio : public Audio {
   void retire(Slot slot, const std::string& reason = {});
   /// Asked by the voice at the end of a pass, from the audio's thread.
   bool askAgain(Slot slot);
-  void tell(Failed failed, std::string reason);
 
   const Log& log_;
   SDL_AudioDeviceID device_ = 0;
@@ -121,6 +120,8 @@ class DeviceAudio : public Audio {
   std::array<Channel, 2> channels_;
   std::vector<Failure> failures_;
   bool stopping_ = false;
+  /// While the audio's thread may be waiting for the sounds' decoder.
+  bool serving_ = false;
   /// On the loop only.
   std::function<bool()> again_;
 

@@ -78,6 +78,13 @@ std::shared_ptr<const ByteSource> openFile(const std::filesystem::path& path) {
   return std::make_shared<const FileBytes>(path);
 }
 
+std::string readCounted(const ByteSource& file, DecodedBudget::Share& share, std::string_view what) {
+  if (!share.grow(file.size())) throw DataError(DecodedBudget::refusal(what));
+  std::string bytes(file.size(), '\0');
+  bytes.resize(file.read(0, bytes));
+  return bytes;
+}
+
 std::string readFile(const std::filesystem::path& path) {
   const OpenFile file(path, O_RDONLY | O_NONBLOCK);
   const off_t size = sizeOfFile(file);

@@ -40,14 +40,8 @@ bool GameFolder::contains(std::string_view path) const {
   }
 }
 
-std::string GameFolder::read(std::string_view path) const { return readFile(resolve(path)); }
-
 std::string GameFolder::read(std::string_view path, DecodedBudget::Share& share) const {
-  const std::shared_ptr<const ByteSource> file = open(path);
-  if (!share.grow(file->size())) throw DataError(DecodedBudget::refusal("the file"));
-  std::string bytes(file->size(), '\0');
-  bytes.resize(file->read(0, bytes));
-  return bytes;
+  return readCounted(*open(path), share, "the file");
 }
 
 std::shared_ptr<const ByteSource> GameFolder::open(std::string_view path) const { return openFile(resolve(path)); }

@@ -19,12 +19,10 @@ class GameFolder {
   explicit GameFolder(std::filesystem::path root);
 
   bool contains(std::string_view path) const;
-  /// The bytes of a file. Throws `DataError`, also for a path that is absolute or climbs out.
-  std::string read(std::string_view path) const;
-  /// The bytes of a file, whose size `share` takes from the budget before they are read. Throws `DataError` as `read`
-  /// does, and when the budget has no room for them.
+  /// The bytes of a file, whose size `share` takes from the budget before they are read. Throws `DataError`, also for
+  /// a path that is absolute or climbs out, and when the budget has no room for them.
   std::string read(std::string_view path, DecodedBudget::Share& share) const;
-  /// The file, to be read where it lies as it is wanted. Throws `DataError` as `read` does.
+  /// The file, to be read where it lies as it is wanted. Throws `DataError` as `read` does, but for the budget.
   std::shared_ptr<const ByteSource> open(std::string_view path) const;
 
  private:

@@ -7,9 +7,11 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include "platform/decoding/picture_decoder.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
+#include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 
 namespace varnel {
@@ -65,11 +67,6 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Sh
       entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); }, entry.size);
 }
 
-/// By the signature that the picture decoders go by.
-bool looksLikeAPicture(std::string_view bytes) {
-  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8") || bytes.starts_with("GIF8");
-}
-
 /// A copy with its own share of the budget, which a plain clone would not take.
 BitmapPtr decodedCopy(const BitmapData& picture) {
   BitmapPtr copy = newDecodedBitmap(picture.width(), picture.height());
@@ -97,7 +94,7 @@ class ResourcePackRoot::Export::Bytes final : public ByteSource {
 
 ResourcePackRoot::Export::Export(std::string entryName, std::string bytes, DecodedBudget::Share share)
     : name_(std::move(entryName)) {
-  if (!looksLikeAPicture(bytes)) {
+  if (!hasPictureSignature(bytes)) {
     bytes_ = std::make_shared<const Bytes>(std::move(bytes), std::move(share));
     return;
   }
@@ -121,10 +118,7 @@ Sound ResourcePackRoot::Export::newSound() const {
 
 std::shared_ptr<const ResourcePackRoot> ResourcePackRoot::read(const ByteSource& file) {
   DecodedBudget::Share whileOpened;
-  if (!whileOpened.grow(file.size())) throw DataError(DecodedBudget::refusal("the pack"));
-  std::string archive(file.size(), '\0');
-  archive.resize(file.read(0, archive));
-  return std::make_shared<const ResourcePackRoot>(archive);
+  return std::make_shared<const ResourcePackRoot>(readCounted(file, whileOpened, "the pack"));
 }
 
 ResourcePackRoot::ResourcePackRoot(std::string_view archive) {

@@ -88,12 +88,17 @@ class AGameFolder : public testing::Test {
   TempFolder folder;
 };
 
+std::string readIn(const GameFolder& game, std::string_view path) {
+  DecodedBudget::Share share;
+  return game.read(path, share);
+}
+
 TEST_F(AGameFolder, GivesWhatLiesInsideHoweverItIsNamed) {
   for (const char* root : {"game", "game/", "shortcut"}) {
     const GameFolder game(folder.path() / root);
     for (const char* path : {"script/a.vf", "./script//a.vf", "images/../script/a.vf", "alias"}) {
       EXPECT_TRUE(game.contains(path)) << root << ' ' << path;
-      EXPECT_EQ(game.read(path), "inside");
+      EXPECT_EQ(readIn(game, path), "inside");
     }
     for (const char* path : {"", "script", "script/b.vf"}) EXPECT_FALSE(game.contains(path)) << path;
   }
@@ -104,7 +109,7 @@ TEST_F(AGameFolder, GivesNothingFromOutside) {
   for (const std::string& path : {"../game2/secret"s, "script/../../game2/secret"s, "leak"s, "up/game2/secret"s,
                                   (folder.path() / "game/script/a.vf").string(), "script/a.vf\0.png"s}) {
     EXPECT_FALSE(game.contains(path)) << path;
-    EXPECT_THAT(failureOf([&] { game.read(path); }), HasSubstr("outside the game folder")) << path;
+    EXPECT_THAT(failureOf([&] { readIn(game, path); }), HasSubstr("outside the game folder")) << path;
   }
 }
 
