@@ -90,7 +90,6 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
         }
       },
       [done = std::move(done), outcome] {
-        if (!outcome->value && !outcome->failure) return;  // Dropped as the loop ended.
         done(std::move(outcome->value).value_or(Result{}), outcome->failure);
       });
   if (!awaitEach_) return;

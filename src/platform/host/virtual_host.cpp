@@ -66,23 +66,22 @@ void VirtualHost::decodeThrough(const Sound& sound, int startMs) {
   }
 }
 
-void VirtualHost::playEffect(const Sound& effect, Failed failed) {
+bool VirtualHost::playedThrough(const Sound& sound, int startMs, const Failed& failed) {
   try {
-    decodeThrough(effect, 0);
+    decodeThrough(sound, startMs);
   } catch (const DataError& error) {
-    return failed(error.what());
+    failed(error.what());
+    return false;
   }
-  soundsPlayed_.push_back(effect.name);
+  soundsPlayed_.push_back(sound.name);
+  return true;
 }
+
+void VirtualHost::playEffect(const Sound& effect, Failed failed) { playedThrough(effect, 0, failed); }
 
 void VirtualHost::playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) {
   stopMusic();
-  try {
-    decodeThrough(track, startMs);
-  } catch (const DataError& error) {
-    return failed(error.what());
-  }
-  soundsPlayed_.push_back(track.name);
+  if (!playedThrough(track, startMs, failed)) return;
   music_ = std::move(track.name);
   musicVolume_ = 1;
   musicAgain_ = std::move(again);

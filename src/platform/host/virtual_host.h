@@ -59,6 +59,8 @@ class VirtualHost : public Host, private Audio {
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
   void playEffect(const Sound& effect, Failed failed) override;
+  /// Decodes the sound through and counts it as played, or tells `failed` why not.
+  bool playedThrough(const Sound& sound, int startMs, const Failed& failed);
   void stopEffect() override {}
 
   std::mt19937_64 generator_;
