@@ -89,9 +89,7 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
           outcome->failure = std::current_exception();
         }
       },
-      [done = std::move(done), outcome] {
-        done(std::move(outcome->value).value_or(Result{}), outcome->failure);
-      });
+      [done = std::move(done), outcome] { done(std::move(outcome->value).value_or(Result{}), outcome->failure); });
   if (!awaitEach_) return;
   worker_.awaitIdle();
   takeArrivals();
