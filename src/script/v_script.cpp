@@ -8,6 +8,7 @@
 
 #include "engine/core/v_string.h"
 #include "engine/widgets/v_label.h"
+#include "platform/display/text_field.h"
 #include "script/commands/script_animation.h"
 #include "script/commands/script_button.h"
 #include "script/commands/script_combo_box.h"
@@ -40,6 +41,8 @@ constexpr std::size_t kQuotedLength = 200;
 
 constexpr Rect kNotice{40, 200, 720, 0};
 constexpr Rgb kNoticeColour = 0x660000;
+constexpr TextStyle kNoticeStyle = TextStyle::bold(20);
+constexpr std::string_view kNoticeHead = "读取文件出错：";
 
 }  // namespace
 
@@ -47,6 +50,8 @@ VScript::VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& ro
     : global(engine), scriptLayer(std::move(layer)), router_(router) {
   scriptArray.layerList.enter("-", scriptLayer);
   scriptArray.varList = std::move(launchParameters);
+  // A notice comes in whatever frame a file fails, a busy one as likely as not.
+  loadFontsOf(kNoticeStyle.html(fmt::format("{}notice.png", kNoticeHead)));
 }
 
 std::string VScript::removeComment(std::string_view text) { return removeComments(text).text; }
@@ -226,7 +231,7 @@ void VScript::haltOnFile(const Statement& statement, std::string_view path, std:
   awaitingFile_ = false;
   halt(statement, fmt::format("{} cannot be loaded: {}", path, reason));
   const std::string shownPath = VString::replaceAll(VString::replaceAll(path, "&", "&amp;"), "<", "&lt;");
-  addLabel(*scriptLayer, "读取文件出错：" + shownPath, kNotice.origin(), TextStyle::bold(20), kNotice.width)
+  addLabel(*scriptLayer, std::string(kNoticeHead) + shownPath, kNotice.origin(), kNoticeStyle, kNotice.width)
       ->setBackground(kNoticeColour);
 }
 

@@ -98,4 +98,6 @@ void TextField::describeContent(Fingerprint& fingerprint) const {
   fingerprint.add(revision_, size_.height, static_cast<int>(autoSize_), scrollV_, background_.value_or(~0U));
 }
 
+void loadFontsOf(const std::string& html) { const TextLayout sample(parseMarkup(html, {}), std::nullopt); }
+
 }  // namespace varnel

@@ -68,4 +68,8 @@ class TextField : public DisplayObject {
   mutable std::shared_ptr<const TextLayout> layout_;
 };
 
+/// Lays out a text and drops it. Pango loads the fonts of a size, a weight and a script the first time it lays them
+/// out, a millisecond or more each; after this, a text in the same look shows without that wait.
+void loadFontsOf(const std::string& html);
+
 }  // namespace varnel
