@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/v_string.h"
+#include "platform/display/utf8.h"
 #include "script/v_script.h"
 
 namespace varnel {
@@ -40,9 +41,8 @@ std::optional<std::string> Arguments::fault(const Statement& statement) const {
 
 std::optional<std::string> trailingFault(const Statement& statement) {
   if (statement.trailing.empty()) return std::nullopt;
-  const std::string_view text = statement.trailing;
-  return fmt::format("\"{}{}\" after its closing bracket is not read; a \";\" may be missing",
-                     text.substr(0, kQuotedTrail), text.size() > kQuotedTrail ? "..." : "");
+  return fmt::format("\"{}\" after its closing bracket is not read; a \";\" may be missing",
+                     shortened(statement.trailing, kQuotedTrail));
 }
 
 void reportArguments(VScript& script, const Statement& statement, Arguments arguments) {

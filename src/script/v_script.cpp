@@ -9,6 +9,7 @@
 #include "engine/core/v_string.h"
 #include "engine/widgets/v_label.h"
 #include "platform/display/text_field.h"
+#include "platform/display/utf8.h"
 #include "script/commands/script_animation.h"
 #include "script/commands/script_button.h"
 #include "script/commands/script_combo_box.h"
@@ -198,10 +199,9 @@ std::string VScript::errorLine(const Statement& statement, std::string_view reas
   // A statement may run over several lines, and its error line must stay one.
   const std::string shown = VString::replaceAll(
       VString::replaceAll(statement.place.line > 0 ? statement.written : statement.text, "\r", ""), "\n", " ");
-  const std::string_view quoted = std::string_view(shown).substr(0, kQuotedLength);
   const std::optional<std::string> held = takeHeldFault(statement);
-  return fmt::format("{}: {}{}: {}{}", statement.place.known() ? statement.place.text() : fileName_, quoted,
-                     quoted.size() < shown.size() ? "..." : "", held ? *held + "; " : "", reason);
+  return fmt::format("{}: {}: {}{}", statement.place.known() ? statement.place.text() : fileName_,
+                     shortened(shown, kQuotedLength), held ? *held + "; " : "", reason);
 }
 
 Flow VScript::skip(const Statement& statement, std::string_view reason) const {

@@ -4,6 +4,11 @@ namespace varnel {
 namespace {
 
 TEST(ErrorLines, NameTheLineWhereTheStatementStartsAndQuoteItAsWritten) {
+  // The first 200 bytes of the statement end inside an é.
+  std::string longMark = "Mark.goto(x";
+  for (int each = 0; each < 100; ++each) longMark += "é";
+  longMark += ");";
+  const std::string longMarkQuoted = "script/MainSLG.vf:1: " + longMark.substr(0, 199) + "...: no such mark";
   struct Case {
     std::string_view script;
     std::string_view line;
@@ -14,6 +19,8 @@ TEST(ErrorLines, NameTheLineWhereTheStatementStartsAndQuoteItAsWritten) {
                 "script/MainSLG.vf:4: Mark.goto( @m): no such mark"},
            Case{"Var.set(a,1);/* one\n*/Mark.goto(none);", "script/MainSLG.vf:2: Mark.goto(none)"},
            Case{"function f(p);\nMark.goto(@p);\nendfunction;\nCall.f(far);", "script/MainSLG.vf:2: Mark.goto(@p):"},
+           // The quote ends on a whole character.
+           Case{longMark, longMarkQuoted},
        }) {
     SCOPED_TRACE(script);
     TrailGame game(script);

@@ -21,4 +21,11 @@ std::string validUtf8(std::string_view text) {
   return valid;
 }
 
+std::string shortened(std::string_view text, std::size_t most) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t end = 0;
+  for (std::size_t next = 0; next <= most; next += firstCharacterLength(text.substr(next))) end = next;
+  return std::string(text.substr(0, end)) + "...";
+}
+
 }  // namespace varnel

@@ -12,4 +12,8 @@ std::size_t firstCharacterLength(std::string_view text);
 /// The text with U+FFFD for each byte that belongs to no character, and for each NUL.
 std::string validUtf8(std::string_view text);
 
+/// The text, or when it is longer than `most` bytes, as much of it as fits, cut at the end of a character, with
+/// "..." after it.
+std::string shortened(std::string_view text, std::size_t most);
+
 }  // namespace varnel

@@ -40,14 +40,8 @@ std::string describe(int status) {
   return fmt::format("its decoder ended with status {}", WEXITSTATUS(status));
 }
 
-/// A reason that the child gave, as much of it as an error line quotes, cut at the end of a character.
-std::string quotedReason(std::string_view reason) {
-  constexpr std::size_t kQuotedLength = 200;
-  if (reason.size() <= kQuotedLength) return std::string(reason);
-  std::size_t end = 0;
-  for (std::size_t next = 0; next <= kQuotedLength; next += firstCharacterLength(reason.substr(next))) end = next;
-  return fmt::format("{}...", reason.substr(0, end));
-}
+/// A reason that the child gives is quoted no longer than an error line quotes a statement.
+constexpr std::size_t kQuotedReason = 200;
 
 }  // namespace
 
@@ -265,7 +259,7 @@ Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::s
         case Kind::Failed:
           answered = true;
           if (refusal) std::rethrow_exception(refusal);
-          throw DataError(quotedReason(message.body));
+          throw DataError(shortened(message.body, kQuotedReason));
         case Kind::PictureSize: try { serve(message, rows);
           } catch (const DataError&) {
             refusal = std::current_exception();
