@@ -34,13 +34,15 @@ void copyFrame(benchmark::State& state) {
 }
 BENCHMARK(copyFrame)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
-/// Forty units, all in view, under a downpour.
+/// Forty units, all in view, under a downpour, with where the first may move shown.
 struct BusyBattle : BattleGame {
   BusyBattle() : BattleGame(BattleScript{units()}) {
     awaitRound(1);
     run("HalvekSMapChange.chageWeather(3);HalvekWindow.addItem(2,1);HalvekWindow.addProps(1);");
     for (int line = 0; line < 20; ++line) battle()->setDetails("甲的攻击使兵损失了二十六人");
     frames(60 * kFramesPerTick);
+    tapTile({3, 4});
+    tapText("武将移动");
   }
 
   static std::string units() {
@@ -54,8 +56,6 @@ struct BusyBattle : BattleGame {
 
 void busyTick(benchmark::State& state) {
   BusyBattle game;
-  game.tapTile({3, 4});
-  game.tapText("武将移动");
   Compositor screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     game.frames(kFramesPerTick);
@@ -112,8 +112,6 @@ void slowFilesLoading(benchmark::State& state) {
   double tick = 0;
   {
     BusyBattle game;
-    game.tapTile({3, 4});
-    game.tapText("武将移动");
     Compositor screen(800, 480);
     const Clock::time_point start = Clock::now();
     for (int run = 0; run < kTicks; ++run) {
