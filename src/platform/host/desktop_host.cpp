@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -32,8 +31,14 @@ void DesktopHost::run() {
   const auto clock = [&] { return Milliseconds(std::chrono::steady_clock::now() - start).count() - stalled; };
 
   while (!exited()) {
-    // Only a frame shows anything, so the timers that fall before it can run, in their order, when it is due.
-    std::this_thread::sleep_for(Milliseconds(nextFrame() - clock()));
+    // Only a frame shows anything, so the timers that fall before it can run, in their order, when it is due. A load
+    // that comes back meanwhile is taken in at once, so that a script that loads one file after another is not held
+    // to a file a frame.
+    loop().awaitArrival(Milliseconds(nextFrame() - clock()));
+    if (clock() < nextFrame()) {
+      advanceTo(clock());
+      continue;
+    }
     stalled += std::max(0.0, clock() - nextFrame() - kLongestCatchUpMs);
 
     while (!exited() && window_->deliverInput(*this)) {

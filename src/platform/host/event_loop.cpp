@@ -18,6 +18,40 @@ void EventLoop::takeArrivals() {
   arrivals_.clear();
 }
 
+void EventLoop::dropAside() {
+  worker_.dropWaiting();
+  std::deque<std::function<void()>> dropped;
+  {
+    const std::lock_guard lock(arrivalsLock_);
+    dropped.swap(arrivals_);
+  }
+}
+
+void EventLoop::awaitArrival(std::chrono::duration<double, std::milli> longest) {
+  std::unique_lock lock(arrivalsLock_);
+  arrived_.wait_for(lock, longest, [this] { return !arrivals_.empty(); });
+}
+
+void EventLoop::postAfterFrames(int frames, std::function<void()> task) {
+  if (frames == 0) {
+    post(std::move(task));
+  } else {
+    held_.push_back({frames, std::move(task)});
+  }
+}
+
+void EventLoop::letGo() {
+  for (Held& held : held_) post(std::move(held.task));
+  held_.clear();
+}
+
+void EventLoop::frameDone() {
+  for (Held& held : held_) {
+    if (held.frames > 0 && --held.frames == 0) post(std::move(held.task));
+  }
+  std::erase_if(held_, [](const Held& held) { return held.frames == 0; });
+}
+
 void EventLoop::runTasks() {
   takeArrivals();
   for (int run = 0; run < kTasksInARow && !tasks_.empty() && !stopped_; ++run) {

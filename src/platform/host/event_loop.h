@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -33,6 +35,26 @@ class EventLoop {
   /// From now on, each call of `runAside` waits until its work is done, so that its end falls on the same turn on
   /// every machine; or, with false, no longer waits.
   void awaitEachAside(bool await = true) { awaitEach_ = await; }
+  /// Drops the work given to `runAside` that has not yet begun, and what has been handed back but not yet run: it
+  /// belongs to a game that has been left. The work under way is done, and its `done` still runs.
+  void dropAside();
+  /// Sleeps until what was run aside comes back, or for `longest` at the most.
+  void awaitArrival(std::chrono::duration<double, std::milli> longest);
+
+  /// Holds a task in flight.
+  static constexpr int kUntilLetGo = -1;
+  /// Runs the task on the first turn after `frames` frames have ended, or with `kUntilLetGo` on the first after
+  /// `letGo`; with 0, as `post`.
+  void postAfterFrames(int frames, std::function<void()> task);
+  /// From now on, what comes back from `runAside` is held as `postAfterFrames` holds it, so that a test sees the window
+  /// while the load is in flight; 0 ends that.
+  void holdAside(int frames) { holdAside_ = frames; }
+  /// Lets every held task go, in the order in which each was held.
+  void letGo();
+  /// How many tasks are held.
+  std::size_t held() const { return held_.size(); }
+  /// The host ends a frame: the held tasks come a frame nearer.
+  void frameDone();
 
   /// Runs the timers that are due by `time` in their order, and the posted tasks before and after each.
   void runUntil(double time);
@@ -43,6 +65,11 @@ class EventLoop {
 
  private:
   friend class Timer;
+
+  struct Held {
+    int frames;
+    std::function<void()> task;
+  };
 
   struct Alarm {
     double delay = 0;
@@ -64,13 +91,20 @@ class EventLoop {
   std::deque<std::function<void()>> tasks_;
   std::vector<std::weak_ptr<Alarm>> alarms_;
   HttpClient http_;
+  std::deque<Held> held_;
+  int holdAside_ = 0;
+  /// Guards `arrivals_`, which the worker fills; it is taken on its own, and nothing is waited for while it is held.
   std::mutex arrivalsLock_;
+  std::condition_variable arrived_;
   std::deque<std::function<void()>> arrivals_;
   bool awaitEach_ = false;
   /// Last, so that it has stopped before what it hands back to goes.
   Worker worker_{[this](Worker::Task then) {
-    const std::lock_guard lock(arrivalsLock_);
-    arrivals_.push_back(std::move(then));
+    {
+      const std::lock_guard lock(arrivalsLock_);
+      arrivals_.push_back(std::move(then));
+    }
+    arrived_.notify_all();
   }};
 };
 
@@ -81,6 +115,9 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
     std::exception_ptr failure;
   };
   auto outcome = std::make_shared<Outcome>();
+  auto deliver = [done = std::move(done), outcome] {
+    done(std::move(outcome->value).value_or(Result{}), outcome->failure);
+  };
   worker_.give(
       [work = std::move(work), outcome] {
         try {
@@ -89,7 +126,9 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
           outcome->failure = std::current_exception();
         }
       },
-      [done = std::move(done), outcome] { done(std::move(outcome->value).value_or(Result{}), outcome->failure); });
+      holdAside_ == 0 ? Worker::Task(std::move(deliver))
+                      : [this, frames = holdAside_,
+                         deliver = std::move(deliver)]() mutable { postAfterFrames(frames, std::move(deliver)); });
   if (!awaitEach_) return;
   worker_.awaitIdle();
   takeArrivals();

@@ -32,6 +32,7 @@ void Host::advanceTo(double time) {
     if (!exited()) pollRequests();
     ++framesRun_;
     if (!exited()) stage_->enterFrame();
+    loop_.frameDone();
   }
   loop_.runUntil(time);
 }

@@ -23,6 +23,7 @@ class Host {
 
   Stage& stage() { return *stage_; }
   EventLoop& loop() { return loop_; }
+  const EventLoop& loop() const { return loop_; }
   virtual Audio& audio() = 0;
 
   /// Uniform in [0, 1).

@@ -66,28 +66,40 @@ void VirtualHost::decodeThrough(const Sound& sound, int startMs) {
   }
 }
 
-bool VirtualHost::playedThrough(const Sound& sound, int startMs, const Failed& failed) {
-  try {
-    decodeThrough(sound, startMs);
-  } catch (const DataError& error) {
-    failed(error.what());
-    return false;
-  }
-  soundsPlayed_.push_back(sound.name);
-  return true;
+void VirtualHost::openLater(Sound sound, int startMs, const std::uint64_t& ticket, Failed failed,
+                            std::function<void()> opened) {
+  loop().postAfterFrames(soundHold_, [this, sound = std::move(sound), startMs, &ticket, asked = ticket,
+                                      failed = std::move(failed), opened = std::move(opened)] {
+    if (ticket != asked) return;
+    try {
+      decodeThrough(sound, startMs);
+    } catch (const DataError& error) {
+      failed(error.what());
+      return;
+    }
+    soundsPlayed_.push_back(sound.name);
+    opened();
+  });
 }
 
-void VirtualHost::playEffect(const Sound& effect, Failed failed) { playedThrough(effect, 0, failed); }
+void VirtualHost::playEffect(const Sound& effect, Failed failed) {
+  openLater(effect, 0, ++effectTicket_, std::move(failed), [] {});
+}
 
+// What played falls silent at once, and the new track is heard once it has opened.
 void VirtualHost::playMusic(Sound track, int startMs, std::function<bool()> again, Failed failed) {
   stopMusic();
-  if (!playedThrough(track, startMs, failed)) return;
-  music_ = std::move(track.name);
   musicVolume_ = 1;
-  musicAgain_ = std::move(again);
+  std::string name = track.name;
+  openLater(std::move(track), startMs, musicTicket_, std::move(failed),
+            [this, name = std::move(name), again = std::move(again)]() mutable {
+              music_ = std::move(name);
+              musicAgain_ = std::move(again);
+            });
 }
 
 void VirtualHost::stopMusic() {
+  ++musicTicket_;
   music_.clear();
   musicAgain_ = nullptr;
 }

@@ -12,7 +12,10 @@
 
 namespace varnel {
 
-/// A host whose clock moves only when told, so that play is fast and repeats exactly.
+/// A host whose clock moves only when told, so that play is fast and repeats exactly. Loads and sounds take the same
+/// path as on the desktop, but each load is waited for where it is given, and each sound is opened and decoded through
+/// on the turn after it was asked for, so that both end on the same turn on every machine. A test can hold them in
+/// flight for some frames, or until it lets them go, to see what the window does meanwhile.
 class VirtualHost : public Host, private Audio {
  public:
   explicit VirtualHost(std::uint64_t seed = 1, int screenWidth = 800, int screenHeight = 480);
@@ -35,6 +38,17 @@ class VirtualHost : public Host, private Audio {
   /// Composites the stage as it is now.
   const Compositor& screen();
 
+  /// From now on, each load, once done, is handed back only after so many frames, or with `EventLoop::kUntilLetGo`, on
+  /// `letGo`; 0 hands them back at once again.
+  void holdLoads(int frames) { loop().holdAside(frames); }
+  /// From now on, each sound asked for opens only after so many frames, or on `letGo`; one that is stopped or replaced
+  /// meanwhile never opens, as on the desktop.
+  void holdSounds(int frames) { soundHold_ = frames; }
+  /// Lets every load and sound held go, on the next turn.
+  void letGo() { loop().letGo(); }
+  /// How many loads and sounds are held.
+  std::size_t inFlight() const { return loop().held(); }
+
   /// The names of the tracks and effects started, in order.
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
   /// The name of the track that is playing, or an empty text.
@@ -43,8 +57,8 @@ class VirtualHost : public Host, private Audio {
   /// Lets the track that is playing reach the end of its pass: it plays again if it is asked to, which counts as
   /// another time played.
   void finishMusic();
-  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard, on the spot, so that it
-  /// ends on the same frame on every machine. Throws `DataError` for what the desktop host tells `failed`.
+  /// What playing a sound here does: it is opened, checked and decoded to the end, unheard, so that it ends on the same
+  /// frame on every machine. Throws `DataError` for what the desktop host tells `failed`.
   static void decodeThrough(const Sound& sound, int startMs);
   const std::vector<std::string>& linksOpened() const { return linksOpened_; }
 
@@ -59,9 +73,10 @@ class VirtualHost : public Host, private Audio {
   void setMusicVolume(double volume) override { musicVolume_ = volume; }
   void stopMusic() override;
   void playEffect(const Sound& effect, Failed failed) override;
-  /// Decodes the sound through and counts it as played, or tells `failed` why not.
-  bool playedThrough(const Sound& sound, int startMs, const Failed& failed);
-  void stopEffect() override {}
+  void stopEffect() override { ++effectTicket_; }
+  /// Opens the sound on a later turn, if `ticket` still counts the channel's plays and stops as it does now: it is
+  /// decoded through and counted as played, or `failed` is told why not, and then `opened` is run.
+  void openLater(Sound sound, int startMs, const std::uint64_t& ticket, Failed failed, std::function<void()> opened);
 
   std::mt19937_64 generator_;
   std::optional<double> fixedRandom_;
@@ -69,6 +84,10 @@ class VirtualHost : public Host, private Audio {
   int screenHeight_;
   std::optional<Compositor> screen_;
 
+  int soundHold_ = 0;
+  /// Count the plays and stops of each channel, so that a sound asked for knows whether it is still wanted.
+  std::uint64_t musicTicket_ = 0;
+  std::uint64_t effectTicket_ = 0;
   std::vector<std::string> soundsPlayed_;
   std::string music_;
   double musicVolume_ = 1;

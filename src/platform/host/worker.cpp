@@ -27,6 +27,15 @@ void Worker::give(Task work, Task then) {
   changed_.notify_all();
 }
 
+void Worker::dropWaiting() {
+  std::deque<Job> dropped;
+  {
+    const std::lock_guard lock(mutex_);
+    dropped.swap(jobs_);
+  }
+  changed_.notify_all();
+}
+
 void Worker::awaitIdle() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return jobs_.empty() && !working_; });

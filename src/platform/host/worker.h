@@ -26,6 +26,8 @@ class Worker {
   /// `work` runs on the worker's thread and may touch nothing that the loop's thread uses; `then` is handed back after
   /// it, untouched, so that what it holds is used and let go on the loop's thread.
   void give(Task work, Task then);
+  /// Drops the jobs not yet begun, with their follow-ups.
+  void dropWaiting();
   /// Waits until every job given has been done and its follow-up handed back.
   void awaitIdle();
 

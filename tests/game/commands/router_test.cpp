@@ -56,10 +56,12 @@ TEST(Sound, MusicLoopsUntilItIsStoppedOrSwitchedOff) {
   for (const std::string ending : {"stopMusic()", "stopAll()", "musicMode(0)"}) {
     TestGame game("HalvekSound.playMusic(a.wav);HalvekSound.playMusic(b.wav,20);",
                   {{{"a.wav", wavFile()}, {"b.wav", wavFile()}}});
+    // The first track is replaced before it has opened.
     game.host().finishMusic();
     game.run("HalvekSound." + ending);
+    game.frames(1);
     game.host().finishMusic();
-    EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("a.wav", "b.wav", "b.wav")) << ending;
+    EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("b.wav", "b.wav")) << ending;
   }
 }
 
@@ -70,6 +72,7 @@ TEST(Sound, WhatIsAskedForWhileOffIsDropped) {
   EXPECT_EQ(game.host().musicVolume(), 0);
   game.run("HalvekSound.playEffect(Se07);HalvekSound.playMusic(a.wav);HalvekSound.musicMode(1)");
   game.run("HalvekSound.playEffect(Se16)");
+  game.frames(1);
   EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", "Se16"));
 }
 

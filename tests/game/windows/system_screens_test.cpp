@@ -35,6 +35,7 @@ TEST(Settings, TheSoundFollowsAChangeButNotTheVariable) {
     game.tap(soundOption(option));
     const std::size_t before = game.host().soundsPlayed().size();
     game.state().sound.play("Se06");
+    game.frames(1);
     return game.host().soundsPlayed().size() > before;
   };
   EXPECT_TRUE(soundsAfter(1));
