@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/decoded_budget.h"
 #include "script/comments.h"
 #include "script/statement.h"
 
@@ -21,8 +22,11 @@ class LineList {
  public:
   LineList() = default;
   /// Takes the file's text without its comments, and the name that places its statements.
-  LineList(Uncommented file, std::string name)
-      : file_(std::move(file)), name_(std::make_shared<const std::string>(std::move(name))), next_(0) {}
+  LineList(Uncommented file, std::string name, DecodedBudget::Share held = {})
+      : file_(std::move(file)),
+        held_(std::move(held)),
+        name_(std::make_shared<const std::string>(std::move(name))),
+        next_(0) {}
 
   bool empty() const { return inFront_.empty() && next_ == kEnd; }
   std::string_view front() const;
@@ -54,6 +58,8 @@ class LineList {
   int lineAt(std::size_t place) const;
 
   Uncommented file_;
+  /// The file's share of the budget, while it is pending.
+  DecodedBudget::Share held_;
   std::shared_ptr<const std::string> name_;
   std::size_t next_ = kEnd;
   std::deque<ScriptLine> inFront_;

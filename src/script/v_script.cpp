@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kMostStatements = 2'000'000;
 constexpr int kMostNestedResumes = 200;
+/// Each file and sound takes a turn or more, and a correct script starts a few hundred at the most between two waits.
+constexpr int kMostStarts = 1'000;
 /// The bound on each thing that a script can grow: its open files, its pending calls, and the text that its variables
 /// put into the statements of one resume.
 constexpr std::size_t kMostBytes = std::size_t{256} << 20;
@@ -58,13 +60,16 @@ VScript::VScript(VGlobal& engine, std::shared_ptr<VSprite> layer, GameRouter& ro
 std::string VScript::removeComment(std::string_view text) { return removeComments(text).text; }
 
 void VScript::runNested(std::string name, std::string_view text) {
+  runNested(std::move(name), removeComments(withoutByteOrderMark(text)), {});
+}
+
+void VScript::runNested(std::string name, Uncommented statements, DecodedBudget::Share held) {
   const std::size_t openBytes =
       (dataList_.empty() ? 0 : dataList_.back().openBytes) + lineList.fileBytes() + lineList.frontBytes();
   if (dataList_.size() == kMostOpenFiles || openBytes > kMostBytes) {
     halt(Statement(name), "scripts have loaded one another without end");
     return;
   }
-  Uncommented statements = removeComments(withoutByteOrderMark(text));
   if (!global.isreading.empty()) {
     // The jump of a restored game stands on no line of the file.
     const std::string jump = fmt::format("Mark.goto({});", std::exchange(global.isreading, ""));
@@ -73,7 +78,7 @@ void VScript::runNested(std::string name, std::string_view text) {
   }
   if (!fileName_.empty()) dataList_.push_back({std::move(fileName_), std::move(lineList), openBytes});
   fileName_ = std::move(name);
-  lineList = LineList(std::move(statements), fileName_);
+  lineList = LineList(std::move(statements), fileName_, std::move(held));
   analysis();
 }
 
@@ -93,7 +98,6 @@ std::optional<ScriptLine> VScript::nextStatement() {
   for (;;) {
     if (std::optional<ScriptLine> line = takeStatement()) return line;
     if (dataList_.empty()) return std::nullopt;
-    ++run_.endings[fileName_];
     fileName_ = std::move(dataList_.back().name);
     lineList = std::move(dataList_.back().lineList);
     dataList_.pop_back();
@@ -118,10 +122,7 @@ void VScript::analysis() {
     ++run_.statements;
     run_.substitutedBytes += statement.text.size() - std::min(statement.text.size(), writtenSize);
     if (const auto reason = runaway(statement)) {
-      halt(statement, *reason);
-      run_.stopped = true;
-      // The calls that have piled up would stop every later resume as well.
-      lineList.clearFront();
+      stopRun(statement, *reason);
     } else if (dispatch(statement) == Flow::Wait) {
       break;
     }
@@ -129,9 +130,27 @@ void VScript::analysis() {
   --depth_;
 }
 
-int VScript::endingsWithoutWait(std::string_view file) const {
-  const auto found = run_.endings.find(file);
-  return found == run_.endings.end() ? 0 : found->second;
+void VScript::stopRun(const Statement& statement, std::string_view reason) {
+  halt(statement, reason);
+  run_.stopped = true;
+  // The calls that have piled up would stop every later resume as well.
+  lineList.clearFront();
+}
+
+bool VScript::mayStart(const Statement& statement) {
+  if (++run_.starts <= kMostStarts) return true;
+  stopRun(statement, "1,000 files and sounds have been started without a wait, so the player never gets a turn");
+  return false;
+}
+
+VScript::FileWait VScript::awaitFile() {
+  awaitingFile_ = true;
+  return ++fileWaits_;
+}
+
+void VScript::leaveFileWait() {
+  ++fileWaits_;
+  global.host.loop().dropAside();
 }
 
 std::optional<std::string_view> VScript::runaway(const Statement& statement) const {

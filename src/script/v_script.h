@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,6 +12,7 @@
 
 #include "engine/core/v_global.h"
 #include "engine/display/v_sprite.h"
+#include "platform/display/decoded_budget.h"
 #include "script/line_list.h"
 #include "script/statement.h"
 #include "script/v_script_array.h"
@@ -48,8 +49,11 @@ class VScript {
   const Listener tapWait = resumer();
   /// The function that "Url.error" has named.
   std::optional<std::string> urlErrorFunction;
-  /// Counts the saved games that were restored. A file or a reply that was asked for before the last one is dropped.
+  /// Counts the saved games that were restored. A reply that was asked for before the last one is dropped.
   int restores = 0;
+
+  /// One wait for a file, by which a load knows whether the script still waits for what it brings.
+  using FileWait = std::uint64_t;
 
   /// Resumes the script: runs statements, here and now, until one waits or none is left.
   void analysis();
@@ -60,11 +64,20 @@ class VScript {
 
   /// Runs `text` as a file of its own, called `name` in error lines. The current file goes on when it ends.
   void runNested(std::string name, std::string_view text);
-  /// The script waits for a file. That is no wait of the player's, so the statements that run once it has come count on
-  /// with those before, for the guard against a script that never waits.
-  void awaitFile() { awaitingFile_ = true; }
-  /// How often the file has run to its end since the script last waited for something other than a file.
-  int endingsWithoutWait(std::string_view file) const;
+  /// The same for a file whose comments are out, and whose memory `held` counts while it runs.
+  void runNested(std::string name, Uncommented statements, DecodedBudget::Share held);
+
+  /// Counts a file to load or a sound to start, for the statement. A run that has started 1,000 without a wait is a
+  /// loop that would never give the player a turn, however slowly it goes: this one halts it instead, and says false.
+  bool mayStart(const Statement& statement);
+  /// The script waits for a file, and no longer for any other. That is no wait of the player's, so the statements that
+  /// run once it has come count on with those before, for the guard against a script that never waits. A load hands
+  /// on its result or its failure only while the script `awaits` the wait, and drops it once the wait is left.
+  FileWait awaitFile();
+  bool awaits(FileWait wait) const { return wait == fileWaits_; }
+  /// Leaves the wait for a file, as an exit or a restore does: its file is no longer wanted, and neither is anything
+  /// still waiting to be read aside.
+  void leaveFileWait();
 
   /// Makes these the next statements, in this order.
   void putInFront(const std::vector<ScriptLine>& statements) { lineList.putInFront(statements); }
@@ -115,10 +128,10 @@ class VScript {
   /// What the resumes that are running inside one another have in common.
   struct Run {
     int statements = 0;
+    /// The files and sounds started.
+    int starts = 0;
     std::size_t substitutedBytes = 0;
     bool stopped = false;
-    /// How often each file has run to its end.
-    std::map<std::string, int, std::less<>> endings;
   };
 
   std::string errorLine(const Statement& statement, std::string_view reason) const;
@@ -126,6 +139,8 @@ class VScript {
   std::optional<ScriptLine> nextStatement();
   /// Why the script must be stopped before this statement, if it has run away.
   std::optional<std::string_view> runaway(const Statement& statement) const;
+  /// Halts the script for a runaway, and stops every resume of the run.
+  void stopRun(const Statement& statement, std::string_view reason);
   Flow dispatch(const Statement& statement);
 
   GameRouter& router_;
@@ -137,6 +152,7 @@ class VScript {
   int depth_ = 0;
   Run run_;
   bool awaitingFile_ = false;
+  FileWait fileWaits_ = 0;
   struct HeldFault {
     const Statement* statement = nullptr;
     std::string fault;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "script/file_loads.h"
 #include "script/trail_game.h"
 
 namespace varnel {
@@ -92,6 +93,22 @@ TEST(Loads, TheNoticeBringsItsOwnBackground) {
     for (int x = notice.x; x < notice.right(); ++x) colours.insert(game.pixel(x, notice.y + notice.height / 2));
     EXPECT_GT(colours.size(), 2U) << background;
   }
+}
+
+TEST(Loads, AScriptIsHeldAgainstTheBudgetWhileItRunsAndALargeOneIsRefusedWithItsSize) {
+  const std::string large(kLargestScript + 1, ' ');
+  TestGame game("Load.script(large.vf);", {.files = {{"large.vf", large}}});
+  EXPECT_THAT(game.takeErrors(), oneErrorWith("MainSLG.vf:1: Load.script(large.vf): large.vf cannot be loaded: it "
+                                              "holds 67,108,865 bytes, and a script may hold 64 MiB at most; the "
+                                              "script is halted"));
+
+  const std::uint64_t before = DecodedBudget::held();
+  TrailGame held("Load.script(held.vf);Call.log(b);",
+                 {.files = {{"held.vf", std::string(1 << 20, ' ') + "Call.log(a);Wait.ctrl();"}}});
+  EXPECT_EQ(held.trail(), "a");
+  EXPECT_GE(DecodedBudget::held(), before + (1 << 20));
+  held.resume();
+  EXPECT_EQ(held.trail(), "ab");
 }
 
 }  // namespace

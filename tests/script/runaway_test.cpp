@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "script/trail_game.h"
 
 namespace varnel {
@@ -28,14 +30,20 @@ TEST(Runaway, IsHaltedWithOneErrorLineAndTheGameStaysAlive) {
 
            "Load.script(again.vf);",
            "Mark.top;Load.script(blank.vf);Mark.goto(top);",
+           "Mark.top;Load.img(x,red.png);Mark.goto(top);",
+           "Mark.top;Load.swf(x,pack.zip);Mark.goto(top);",
+           "Mark.top;HalvekSound.playMusic(a.wav);Mark.goto(top);",
        }) {
     SCOPED_TRACE(runaway.substr(0, 80));
     TestGame game(
         "function tapped();Var.set(alive,1);Wait.ctrl();endfunction;Load.img(red,red.png);"
         "Button.add(-,b,,700,400,red,,);Button.mouseup(b,tapped);" +
             runaway,
-        {.files = {
-             {"red.png", pngFile(40, 20, opaque(kRed))}, {"again.vf", "Load.script(again.vf);"}, {"blank.vf", ""}}});
+        {.files = {{"red.png", pngFile(40, 20, opaque(kRed))},
+                   {"again.vf", "Load.script(again.vf);"},
+                   {"blank.vf", ""},
+                   {"pack.zip", makeResourcePack({{"red.png", pngFile(4, 4, opaque(kRed))}})},
+                   {"a.wav", wavFile()}}});
     game.frames(60);
     EXPECT_THAT(game.takeErrors(), oneErrorWith(".vf", "halted"));
     game.tap({710, 410});
@@ -52,7 +60,7 @@ TEST(Runaway, ALoopWhoseWaitsTakeNoTimeLetsTheFramesThrough) {
   }
 }
 
-TEST(Runaway, AFileThatRunsToItsEndAndIsLoadedAgainAtOnceIsHaltedWithOneLine) {
+TEST(Runaway, ASceneLoopThatNeverWaitsIsHaltedWithOneLine) {
   struct Case {
     std::string_view scene;
     std::size_t lines;
@@ -70,14 +78,30 @@ TEST(Runaway, AFileThatRunsToItsEndAndIsLoadedAgainAtOnceIsHaltedWithOneLine) {
     const std::vector<std::string> errors = game.takeErrors();
     ASSERT_EQ(errors.size(), lines);
     EXPECT_EQ(errors.back(),
-              "error: script/MainSLG.vf:1: Load.script(@scene.vf): title.vf has run to its end without a wait and been "
-              "loaded again at once, 100 times over, so the player never gets a turn; the script is halted");
+              "error: script/MainSLG.vf:1: Load.script(@scene.vf): 1,000 files and sounds have been started without a "
+              "wait, so the player never gets a turn; the script is halted");
   }
 }
 
-TEST(Runaway, AFileMayRunToItsEndAndBeLoadedAgainAtOnceAHundredTimes) {
-  TrailGame game(repeated("Load.script(step.vf);", 100), {.files = {{"step.vf", "Call.log(a);"}}});
-  EXPECT_EQ(game.trail(), std::string(100, 'a'));
+TEST(Runaway, ACorrectScriptThatLoadsMuchBetweenTwoWaitsGetsNoLine) {
+  const std::string longFile = repeated("Var.set(x,1);", 100'000);
+  std::string chain;
+  GameFiles files{{"step.vf", "Call.log(a);"}, {"long.vf", longFile}, {"red.png", pngFile(4, 4, opaque(kRed))}};
+  for (int scene = 0; scene < 150; ++scene) {
+    files[fmt::format("scene{}.vf", scene)] = fmt::format("Layer.clear(-);Load.script(scene{}.vf);", scene + 1);
+  }
+  files["scene150.vf"] = "Call.log(end);";
+  for (const auto& [statements, trail] : {
+           std::pair{repeated("Load.script(step.vf);", 150), std::string(150, 'a')},
+           std::pair{std::string("Load.script(scene0.vf);"), std::string("end")},
+           std::pair{repeated("Load.img(red,red.png);", 300) + "Call.log(b);", std::string("b")},
+           std::pair{repeated("Load.script(long.vf);", 5) + "Call.log(c);", std::string("c")},
+       }) {
+    SCOPED_TRACE(statements.substr(0, 60));
+    TrailGame game("Wait.time(1);" + statements + "Wait.ctrl();", {.files = files});
+    game.frames(60);
+    EXPECT_EQ(game.trail(), trail);
+  }
 }
 
 TEST(Runaway, StatementsAreCountedAnewForEachResume) {

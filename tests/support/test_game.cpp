@@ -18,6 +18,7 @@ TestGame::TestGame(std::string_view mainScript, TestSetup setup)
     for (const auto& [path, bytes] : setup.files) folder_.write(setup.folder / path, bytes);
   }
   host_.log = Log([this](std::string_view line) { errors_.emplace_back(line); });
+  host_.holdLoads(setup.loadFrames);
   application_.emplace(host_, Launch{setup.folder, storage_, std::move(setup.parameters)});
   frames(1);
 }

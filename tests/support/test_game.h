@@ -26,6 +26,8 @@ struct TestSetup {
   std::uint64_t seed = 1;
   /// A finished game to play instead, whose own main script then runs.
   std::filesystem::path folder;
+  /// Holds every load in flight for so many frames once it is done, from the main script on, as a slow file would.
+  int loadFrames = 0;
 };
 
 /// A game of a few lines, played on the virtual host. It fails the test if it ends with error lines nobody took.

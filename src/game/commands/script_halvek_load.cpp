@@ -24,13 +24,16 @@ struct Step {
 /// read; a file that fails ends the chain there.
 struct Chain : std::enable_shared_from_this<Chain> {
   Chain(VScript& interpreter, Statement cause)
-      : script(interpreter), statement(std::move(cause)), bar(addLoadingBar(*script.scriptLayer)) {}
+      : script(interpreter),
+        statement(std::move(cause)),
+        wait(script.awaitFile()),
+        bar(addLoadingBar(*script.scriptLayer)) {}
 
   void loadFrom(std::size_t next) {
     if (next == steps.size()) return finish();
     const Step& step = steps[next];
     if (!step.read) {
-      return loadPack(script, statement, step.path, step.pack, [self = shared_from_this(), next] {
+      return loadPack(script, statement, wait, step.path, step.pack, [self = shared_from_this(), next] {
         self->bar->setPer(self->steps[next].percent);
         self->loadFrom(next + 1);
       });
@@ -41,7 +44,7 @@ struct Chain : std::enable_shared_from_this<Chain> {
       step.read(bytes);
     };
     const auto goOn = [self = shared_from_this(), next] { self->loadFrom(next + 1); };
-    loadFile(script, statement, {step.path, read, goOn});
+    loadFile(script, statement, wait, {step.path, read, goOn});
   }
 
   void finish() const {
@@ -52,12 +55,15 @@ struct Chain : std::enable_shared_from_this<Chain> {
 
   VScript& script;
   const Statement statement;
+  /// Every file of the chain is one wait's.
+  const VScript::FileWait wait;
   const std::shared_ptr<VLoading> bar;
   std::vector<Step> steps;
   bool clearsScreen = false;
 };
 
 Flow loadimg(VHalvekObject& game, const Statement& statement) {
+  if (!game.script.mayStart(statement)) return Flow::Wait;
   const auto pack = [&](const std::string& key, int percent) {
     return Step{"images/" + key + std::string(ResourcePackRoot::kExtension), percent, nullptr, key};
   };
@@ -92,6 +98,7 @@ Flow loadimg(VHalvekObject& game, const Statement& statement) {
 }
 
 Flow loadfile(VHalvekObject& game, const Statement& statement) {
+  if (!game.script.mayStart(statement)) return Flow::Wait;
   constexpr std::array kPercents{20, 40, 50, 60, 70, 80, 90, 100};
   const auto chain = std::make_shared<Chain>(game.script, statement);
   for (const TableFile& file : tableFiles()) {

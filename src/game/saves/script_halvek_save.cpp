@@ -77,6 +77,7 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
   if (const auto battle = game.sMap.lock()) battle->discard();
   game.global.manager.clear();
   ++game.script.restores;
+  game.script.leaveFileWait();
 
   restoreState(game, save);
   // A field save drops a pending saved battle, from which the next battle would otherwise be rebuilt.

@@ -61,7 +61,7 @@ std::string mapPath(const Statement& addMap) { return addMap.argument(0) + "/" +
 void loadMapFile(VScript& script, const Statement& addMap, VSprite& scene, std::function<void(MapFile)> then) {
   const auto bar = addLoadingBar(scene);
   const auto map = std::make_shared<MapFile>();
-  loadFile(script, addMap,
+  loadFile(script, addMap, script.awaitFile(),
            {.path = mapPath(addMap),
             .read = [map](std::string_view bytes) { *map = MapFile::read(bytes); },
             .then =

@@ -29,11 +29,13 @@ Flow VHalvekSoundScript::musicMode(VHalvekSoundScript& sound, const Statement& s
 }
 
 Flow VHalvekSoundScript::playEffect(VHalvekSoundScript& sound, const Statement& statement) {
+  if (!sound.script_.mayStart(statement)) return Flow::Wait;
   sound.play(statement.argument(0), &statement);
   return Flow::Continue;
 }
 
 Flow VHalvekSoundScript::playMusic(VHalvekSoundScript& sound, const Statement& statement) {
+  if (!sound.script_.mayStart(statement)) return Flow::Wait;
   sound.playMusic(statement.argument(0), statement.integer(1), &statement);
   return Flow::Continue;
 }

@@ -12,10 +12,13 @@ constexpr int kTasksInARow = 256;
 
 }  // namespace
 
-void EventLoop::takeArrivals() {
-  const std::lock_guard lock(arrivalsLock_);
-  for (auto& arrival : arrivals_) tasks_.push_back(std::move(arrival));
-  arrivals_.clear();
+void EventLoop::takeArrivals(int frames) {
+  std::deque<std::function<void()>> arrivals;
+  {
+    const std::lock_guard lock(arrivalsLock_);
+    arrivals.swap(arrivals_);
+  }
+  for (auto& arrival : arrivals) postAfterFrames(frames, std::move(arrival));
 }
 
 void EventLoop::dropAside() {

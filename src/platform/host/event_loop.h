@@ -47,7 +47,7 @@ class EventLoop {
   /// `letGo`; with 0, as `post`.
   void postAfterFrames(int frames, std::function<void()> task);
   /// From now on, what comes back from `runAside` is held as `postAfterFrames` holds it, so that a test sees the window
-  /// while the load is in flight; 0 ends that.
+  /// while the load is in flight; 0 ends that. It holds where each is awaited.
   void holdAside(int frames) { holdAside_ = frames; }
   /// Lets every held task go, in the order in which each was held.
   void letGo();
@@ -81,8 +81,8 @@ class EventLoop {
   };
 
   void runTasks();
-  /// Moves what the worker has handed back in among the tasks.
-  void takeArrivals();
+  /// Moves what the worker has handed back in among the tasks, or holds it for so many frames.
+  void takeArrivals(int frames = 0);
   /// Of those that are due first, the one that was made first.
   std::shared_ptr<Alarm> nextAlarm() const;
 
@@ -115,9 +115,6 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
     std::exception_ptr failure;
   };
   auto outcome = std::make_shared<Outcome>();
-  auto deliver = [done = std::move(done), outcome] {
-    done(std::move(outcome->value).value_or(Result{}), outcome->failure);
-  };
   worker_.give(
       [work = std::move(work), outcome] {
         try {
@@ -126,12 +123,10 @@ void EventLoop::runAside(std::function<Result()> work, std::function<void(Result
           outcome->failure = std::current_exception();
         }
       },
-      holdAside_ == 0 ? Worker::Task(std::move(deliver))
-                      : [this, frames = holdAside_,
-                         deliver = std::move(deliver)]() mutable { postAfterFrames(frames, std::move(deliver)); });
+      [done = std::move(done), outcome] { done(std::move(outcome->value).value_or(Result{}), outcome->failure); });
   if (!awaitEach_) return;
   worker_.awaitIdle();
-  takeArrivals();
+  takeArrivals(holdAside_);
 }
 
 /// A repeating timer that keeps its rate whatever the frames do. It stops when it is destroyed, which its own tick may

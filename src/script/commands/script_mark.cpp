@@ -11,6 +11,7 @@ Flow ScriptMark::analysis(VScript& script, const Statement& statement) {
 }
 
 Flow ScriptExit::analysis(VScript& script, const Statement& /*statement*/) {
+  script.leaveFileWait();
   script.lineList.clear();
   return Flow::Continue;
 }

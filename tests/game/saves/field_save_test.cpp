@@ -169,6 +169,26 @@ TEST_F(FieldSave, NothingThatTheAbandonedSceneWaitedForResumesTheRestoredOne) {
   }
 }
 
+TEST_F(FieldSave, AFileThatFailsAfterARestoreIsDroppedWithoutALineOrANotice) {
+  write();
+  for (const std::string load : {"Load.img(x,missing.png)", "Load.swf(x,missing.zip)", "Load.script(missing.vf)",
+                                 "HalvekObjectLoad.loadimg()"}) {
+    SCOPED_TRACE(load);
+    StoryGame game("Wait.ctrl();" + load + ";Var.set(overrun,1);", setup());
+    game.host().holdLoads(EventLoop::kUntilLetGo);
+    game.script().analysis();
+    ASSERT_EQ(game.host().inFlight(), 1U);
+    ASSERT_TRUE(ScriptHalvekSave::readGameAsFile(game.state()));
+    game.host().holdLoads(0);
+    game.host().letGo();
+    ASSERT_TRUE(game.runUntil("mark", "camp"));
+    game.frames(60);
+    EXPECT_THAT(game.takeErrors(), ElementsAre());
+    EXPECT_FALSE(game.shows("读取文件出错：missing.png"));
+    EXPECT_EQ(game.var("overrun"), "null");
+  }
+}
+
 TEST_F(FieldSave, ABattleThatIsLeftWritesNothingOverIt) {
   write();
   StoryGame game(

@@ -1,6 +1,8 @@
 #include "platform/host/event_loop.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <limits>
 #include <optional>
 #include <string>
@@ -87,6 +89,44 @@ TEST_F(Loop, ATaskThatPostsItselfForEverLetsTimePass) {
   timer.start();
   loop.runUntil(10);
   EXPECT_THAT(notes, ElementsAre("tick@10"));
+}
+
+TEST_F(Loop, WorkAsideThatHasNotBegunIsDroppedWithWhatWasToFollowIt) {
+  std::promise<void> begun;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  loop.runAside<int>(
+      [&] {
+        begun.set_value();
+        released.wait();
+        return 1;
+      },
+      [&](int&&, const std::exception_ptr&) { notes.emplace_back("under way"); });
+  begun.get_future().wait();
+  loop.runAside<int>([] { return 2; }, [&](int&&, const std::exception_ptr&) { notes.emplace_back("waiting"); });
+  loop.dropAside();
+  release.set_value();
+  loop.awaitArrival(std::chrono::seconds(5));
+  loop.runUntil(0);
+  EXPECT_THAT(notes, ElementsAre("under way"));
+}
+
+TEST_F(Loop, AHeldTaskRunsAfterItsFramesOrWhenItIsLetGo) {
+  loop.awaitEachAside();
+  loop.holdAside(2);
+  loop.runAside<int>([] { return 1; }, [&](int&&, const std::exception_ptr&) { notes.emplace_back("load"); });
+  loop.holdAside(0);
+  loop.postAfterFrames(3, note("three"));
+  loop.postAfterFrames(EventLoop::kUntilLetGo, note("let go"));
+  for (int frame = 1; frame <= 4; ++frame) {
+    loop.runUntil(frame);
+    notes.push_back(fmt::format("frame {}", frame));
+    loop.frameDone();
+  }
+  EXPECT_EQ(loop.held(), 1U);
+  loop.letGo();
+  loop.runUntil(5);
+  EXPECT_THAT(notes, ElementsAre("frame 1", "frame 2", "load", "frame 3", "three@3", "frame 4", "let go@4"));
 }
 
 }  // namespace
