@@ -65,6 +65,36 @@ TEST(Sound, MusicLoopsUntilItIsStoppedOrSwitchedOff) {
   }
 }
 
+TEST(Sound, ASoundInFlightOpensWhenItIsLetGoUnlessItWasStoppedOrReplacedMeanwhile) {
+  struct Case {
+    std::string_view meanwhile;
+    std::vector<std::string> played;
+    std::string_view music;
+    std::size_t errors;
+  };
+  for (const auto& [meanwhile, played, music, errors] : {
+           Case{"", {"a.wav"}, "a.wav", 0},
+           Case{"HalvekSound.stopMusic()", {}, "", 0},
+           Case{"HalvekSound.playMusic(broken.wav)", {}, "", 1},
+           Case{"HalvekSound.playMusic(b.wav)", {"b.wav"}, "b.wav", 0},
+       }) {
+    SCOPED_TRACE(meanwhile);
+    TestGame game("Wait.ctrl();", {{{"a.wav", wavFile()}, {"b.wav", wavFile()}, {"broken.wav", "RIFF"}}});
+    game.host().holdSounds(EventLoop::kUntilLetGo);
+    game.run("HalvekSound.playMusic(a.wav)");
+    if (!meanwhile.empty()) game.run(std::string(meanwhile));
+    game.frames(60);
+    EXPECT_THAT(game.host().soundsPlayed(), IsEmpty());
+    EXPECT_EQ(game.host().music(), "");
+    EXPECT_THAT(game.takeErrors(), IsEmpty());
+    game.host().letGo();
+    game.frames(1);
+    EXPECT_EQ(game.host().soundsPlayed(), played);
+    EXPECT_EQ(game.host().music(), music);
+    EXPECT_EQ(game.takeErrors().size(), errors);
+  }
+}
+
 TEST(Sound, WhatIsAskedForWhileOffIsDropped) {
   StoryGame game("HalvekSound.playEffect(Se06);HalvekSound.hum();HalvekSound.musicMode(0);Var.set(done,1);",
                  {{{"a.wav", wavFile()}}});
