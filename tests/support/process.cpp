@@ -77,10 +77,14 @@ long long peakOf(pid_t process) {
   return 0;
 }
 
+/// The children of each of its threads: the game starts its decoders from threads of their own.
 std::vector<pid_t> childrenOf(pid_t process) {
-  std::ifstream list(fmt::format("/proc/{}/task/{}/children", process, process));
   std::vector<pid_t> children;
-  for (pid_t child = 0; list >> child;) children.push_back(child);
+  std::error_code failure;
+  for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", process), failure)) {
+    std::ifstream list(thread.path() / "children");
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+  }
   return children;
 }
 
