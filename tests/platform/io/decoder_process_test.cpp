@@ -27,6 +27,7 @@
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
 #include "support/data_failure.h"
+#include "support/process.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
@@ -186,15 +187,6 @@ std::string opened(int channels, int rate) {
 
 /// The sound that a scripted decoder is asked to open, whose bytes it never reads.
 std::shared_ptr<const HeldBytes> unread() { return std::make_shared<const HeldBytes>(std::string(100, '\0')); }
-
-/// Whether the process has ended, though no one may have reaped it yet.
-bool hasEnded(pid_t process) {
-  std::ifstream stat(fmt::format("/proc/{}/stat", process));
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const std::size_t name = line.rfind(')');
-  return name == std::string::npos || line.substr(name + 2, 1) == "Z";
-}
 
 /// Whether `done` comes to hold within that time.
 template <class Condition>
