@@ -177,12 +177,13 @@ void DecoderProcess::clearRunning() {
   runningSocket_ = -1;
 }
 
-// A locked child can start nothing; one that is not locked, as under the address sanitizer, or one whose lock fails us,
-// could start a process that leaves its group and its session, and holds its end of the socket. Shut, our end gives
-// every read the end of the child at once, whoever holds the other; and that process is found by its descent while the
-// child lives, and ended with it. Making the game a subreaper, so that orphans came to it, was weighed and left: every
-// orphan of the game's would come, the browser that a link opens among them, which could then no longer be told from
-// the decoders' by its descent, and would linger as the game's unreaped child when it ended.
+// A locked child can start nothing; one that is not locked, as under the address sanitizer, could start a process that
+// leaves its group and its session, and holds the child's end of the socket. Shut, our end gives every read the end of
+// the child at once, whoever holds the other; and that process is found by its descent while the child lives, and
+// ended with it. The game is no subreaper, which would take in the orphans of the child's that escape this: it would
+// take in every orphan beneath it, the browser that a link opens among them (SDL starts it through a process that ends
+// at once, so that it goes to init), which by then no descent would tell from a decoder's, and which would stay the
+// game's unreaped child till the game ended.
 void DecoderProcess::interrupt() {
   const std::lock_guard lock(runningLock_);
   if (running_ == 0) return;

@@ -22,10 +22,10 @@ struct Running {
 std::vector<Running> everyProcess() {
   std::vector<Running> all;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename();
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
+    std::ifstream stat(entry->path() / "stat");
     std::string line;
     if (!std::getline(stat, line)) continue;  // It has ended meanwhile.
     // The program's name, in parentheses, may hold anything, parentheses and spaces too; the fields after it do not.
