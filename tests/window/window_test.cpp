@@ -141,15 +141,31 @@ TEST(SlowFiles, NeitherHoldUpTheWindowNorItsEnd) {
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
 }
 
-/// Asks the game to end, and waits for its end; gives how long that took, and adds each decoder that it ran meanwhile.
-std::chrono::steady_clock::duration endingOf(Process& game, std::set<pid_t>& decoders) {
+/// At once, to a person. Under the address sanitizer, the game's check for leaks as it ends takes a good part of that
+/// by itself, and the freeing of a large picture more, on a busy machine above all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kAtOnce = std::chrono::seconds(2);
+#else
+constexpr auto kAtOnce = std::chrono::seconds(1);
+#endif
+
+struct Ending {
+  std::chrono::steady_clock::duration took{};
+  /// Those that it ran meanwhile.
+  std::set<pid_t> decoders;
+};
+
+/// Asks the game to end, and waits for its end.
+Ending endingOf(Process& game) {
   const auto asked = std::chrono::steady_clock::now();
   game.terminate();
+  Ending ending;
   while (game.running()) {
-    std::ranges::copy(game.decoders(), std::inserter(decoders, decoders.end()));
+    std::ranges::copy(game.decoders(), std::inserter(ending.decoders, ending.decoders.end()));
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return std::chrono::steady_clock::now() - asked;
+  ending.took = std::chrono::steady_clock::now() - asked;
+  return ending;
 }
 
 /// A pack of five of the picture, by the names a to e.
@@ -178,11 +194,12 @@ TEST(SlowPack, EndsAtOnceWithTheGame) {
   ASSERT_NE(display.pixel(50, 50), kPaint) << "the pack has opened already";
   const std::vector<pid_t> running = game.decoders();
   ASSERT_EQ(running.size(), 1);
-  std::set<pid_t> ran(running.begin(), running.end());
-  EXPECT_LT(endingOf(game, ran), std::chrono::seconds(1));
+  const Ending ending = endingOf(game);
+  EXPECT_LT(ending.took, kAtOnce);
   EXPECT_EQ(game.status(), 0);
-  EXPECT_EQ(ran.size(), 1) << "a decoder started after the request to end";
-  EXPECT_TRUE(eventually([&] { return std::ranges::all_of(running, hasEnded); }));
+  EXPECT_TRUE(std::ranges::all_of(ending.decoders, [&](pid_t each) { return each == running[0]; }))
+      << "a decoder started after the request to end";
+  EXPECT_TRUE(eventually([&] { return hasEnded(running[0]); }));
 }
 
 // A decoder that is not locked, as under the address sanitizer, could leave a process in a session of its own that
@@ -213,8 +230,7 @@ TEST(SlowPack, WhoseDecoderLeftAProcessInASessionOfItsOwnEndsAtOnceWithIt) {
   Process game = display.start({programs / "varnel", "--game", folder.path() / "game", "--storage", folder.path()});
   ASSERT_TRUE(eventually([&] { return !numbersIn("varnel-decoder.grandchild").empty(); })) << game.errors();
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  std::set<pid_t> ran;
-  EXPECT_LT(endingOf(game, ran), std::chrono::seconds(1));
+  EXPECT_LT(endingOf(game).took, kAtOnce);
   EXPECT_EQ(game.status(), 0);
   EXPECT_EQ(numbersIn("varnel-decoder.started").size(), 1);
   const std::vector<pid_t> grandchild = numbersIn("varnel-decoder.grandchild");
