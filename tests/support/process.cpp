@@ -77,10 +77,14 @@ long long peakOf(pid_t process) {
   return 0;
 }
 
+/// The children of each of its threads: the game starts its decoders from threads of their own.
 std::vector<pid_t> childrenOf(pid_t process) {
-  std::ifstream list(fmt::format("/proc/{}/task/{}/children", process, process));
   std::vector<pid_t> children;
-  for (pid_t child = 0; list >> child;) children.push_back(child);
+  std::error_code failure;
+  for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", process), failure)) {
+    std::ifstream list(thread.path() / "children");
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+  }
   return children;
 }
 
@@ -109,8 +113,7 @@ long long Process::peakMemoryWithDecoders() {
       const std::optional<std::string> role = decoderRole(each);
       if (role) decoders[*role] = std::max(decoders[*role], peakOf(each));
     }
-    siginfo_t state{};
-    if (waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == id_) break;
+    if (!running()) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // The kernel's count once it has ended is the highest of its own and its reaped children's, a decoder's among them,
@@ -122,6 +125,27 @@ long long Process::peakMemoryWithDecoders() {
 
 void Process::terminate() const {
   if (!status_) kill(id_, SIGTERM);
+}
+
+bool Process::running() const {
+  siginfo_t state{};
+  return !status_ && !(waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == id_);
+}
+
+std::vector<pid_t> Process::decoders() const {
+  std::vector<pid_t> decoders;
+  for (const pid_t child : childrenOf(id_)) {
+    if (decoderRole(child)) decoders.push_back(child);
+  }
+  return decoders;
+}
+
+bool hasEnded(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t name = line.rfind(')');
+  return name == std::string::npos || line.substr(name + 2, 1) == "Z";
 }
 
 std::string Process::output() const { return readFile(streams_.path() / "out"); }

@@ -31,6 +31,10 @@ class Process {
   long long peakMemoryWithDecoders();
   /// Asks it to end, as the desktop does when its user logs out.
   void terminate() const;
+  /// Whether it has not ended yet; does not wait.
+  bool running() const;
+  /// Its children that run the decoder program, as they are now.
+  std::vector<pid_t> decoders() const;
 
   /// What it has written so far.
   std::string output() const;
@@ -42,5 +46,8 @@ class Process {
   std::optional<int> status_;
   long long peakMemory_ = 0;
 };
+
+/// Whether the process has ended, though no one may have reaped it yet.
+bool hasEnded(pid_t process);
 
 }  // namespace varnel

@@ -1,10 +1,19 @@
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "platform/io/files.h"
+#include "platform/io/resource_pack.h"
 
 #include "support/sample_files.h"
 #include "support/virtual_display.h"
@@ -130,6 +139,105 @@ TEST(SlowFiles, NeitherHoldUpTheWindowNorItsEnd) {
   game.terminate();
   EXPECT_EQ(game.status(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+}
+
+/// At once, to a person. Under the address sanitizer, the game's check for leaks as it ends takes a good part of that
+/// by itself, and the freeing of a large picture more, on a busy machine above all.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kAtOnce = std::chrono::seconds(2);
+#else
+constexpr auto kAtOnce = std::chrono::seconds(1);
+#endif
+
+struct Ending {
+  std::chrono::steady_clock::duration took{};
+  /// Those that it ran meanwhile.
+  std::set<pid_t> decoders;
+};
+
+/// Asks the game to end, and waits for its end.
+Ending endingOf(Process& game) {
+  const auto asked = std::chrono::steady_clock::now();
+  game.terminate();
+  Ending ending;
+  while (game.running()) {
+    std::ranges::copy(game.decoders(), std::inserter(ending.decoders, ending.decoders.end()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ending.took = std::chrono::steady_clock::now() - asked;
+  return ending;
+}
+
+/// A pack of five of the picture, by the names a to e.
+std::string packOfFive(const std::string& picture) {
+  std::map<std::string, std::string> entries;
+  for (const char name : std::string_view("abcde")) entries[std::string(1, name)] = picture;
+  return makeResourcePack(entries);
+}
+
+// Five of the largest pictures in a pack, each of which takes its decoder a while: asked to end while the first
+// decodes, the game ends at once, with the status that it gives for that, starts no decoder for the rest, and leaves
+// none behind.
+TEST(SlowPack, EndsAtOnceWithTheGame) {
+  const TempFolder folder;
+  folder.write("large.zip", packOfFive(fixture("large/jpeg-8192x8192-progressive-444-13-scans.jpg")));
+  folder.write("button.png", pngFile(100, 50, opaque(kButton)));
+  folder.write("script/MainSLG.vf",
+               "Load.img(plain,button.png);Button.add(-,button,,600,300,plain,plain,plain);"
+               "Load.swf(large,large.zip);Layer.drawRect(-,0,0,100,100,0xC08010,1);");
+  const VirtualDisplay display;
+  Process game = display.start({VARNEL_PROGRAMS "/varnel", "--game", folder.path(), "--storage", folder.path()});
+  display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
+  ASSERT_TRUE(eventually([&] { return display.pixel(650, 325) == kButton; })) << game.errors();
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_NE(display.pixel(50, 50), kPaint) << "the pack has opened already";
+  const std::vector<pid_t> running = game.decoders();
+  ASSERT_EQ(running.size(), 1);
+  const Ending ending = endingOf(game);
+  EXPECT_LT(ending.took, kAtOnce);
+  EXPECT_EQ(game.status(), 0);
+  EXPECT_TRUE(std::ranges::all_of(ending.decoders, [&](pid_t each) { return each == running[0]; }))
+      << "a decoder started after the request to end";
+  EXPECT_TRUE(eventually([&] { return hasEnded(running[0]); }));
+}
+
+// A decoder that is not locked, as under the address sanitizer, could leave a process in a session of its own that
+// holds its end of the socket, and then answer nothing. Asked to end while it decodes the first picture of a pack, a
+// game beside such a decoder ends at once all the same, and that process with it.
+TEST(SlowPack, WhoseDecoderLeftAProcessInASessionOfItsOwnEndsAtOnceWithIt) {
+  const TempFolder folder;
+  const std::filesystem::path programs = folder.path() / "programs";
+  std::filesystem::create_directories(programs);
+  std::filesystem::copy_file(VARNEL_PROGRAMS "/varnel", programs / "varnel");
+  folder.write("programs/varnel-decoder",
+               "#!/bin/sh\n"
+               "echo $$ >>\"$0.started\"\n"
+               "exec 3<&0\n"
+               "setsid sh -c 'echo $$ >>\"$1\"; exec sleep 60' sh \"$0.grandchild\" <&3 &\n"
+               "exec sleep 60\n");
+  std::filesystem::permissions(programs / "varnel-decoder", std::filesystem::perms::owner_all);
+  folder.write("game/slow.zip", packOfFive(pngFile(1, 1, 0)));
+  folder.write("game/script/MainSLG.vf", "Load.swf(slow,slow.zip);");
+  const auto numbersIn = [&](const char* name) {
+    std::ifstream file(programs / name);
+    std::vector<pid_t> numbers;
+    for (pid_t number = 0; file >> number;) numbers.push_back(number);
+    return numbers;
+  };
+
+  const VirtualDisplay display;
+  Process game = display.start({programs / "varnel", "--game", folder.path() / "game", "--storage", folder.path()});
+  ASSERT_TRUE(eventually([&] { return !numbersIn("varnel-decoder.grandchild").empty(); })) << game.errors();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(endingOf(game).took, kAtOnce);
+  EXPECT_EQ(game.status(), 0);
+  EXPECT_EQ(numbersIn("varnel-decoder.started").size(), 1);
+  const std::vector<pid_t> grandchild = numbersIn("varnel-decoder.grandchild");
+  EXPECT_TRUE(eventually([&] { return std::ranges::all_of(grandchild, hasEnded); }));
+  for (const pid_t each : grandchild) {
+    if (!hasEnded(each)) kill(each, SIGKILL);
+  }
 }
 
 }  // namespace

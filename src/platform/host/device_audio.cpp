@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -52,13 +53,15 @@ DeviceAudio::DeviceAudio(const Log& log) : log_(log) {
   thread_ = std::thread([this] { decodeAll(); });
 }
 
-// The sounds' decoder is ended first, so that the audio's thread, if it waits for it, ends at once.
+// The sounds' decoder is halted first, so that the audio's thread, if it waits for it, ends at once, rather than open
+// the other channel's sound again in another child.
 DeviceAudio::~DeviceAudio() {
+  std::optional<DecoderProcess::Halt> halt;
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Sounds);
-    if (child && serving_) child->interrupt();
+    if (child && serving_) halt.emplace(*child);
   }
   changed_.notify_all();
   thread_.join();

@@ -1,17 +1,20 @@
 #include "platform/host/worker.h"
 
+#include <optional>
+
 #include "platform/io/decoder_process.h"
 
 namespace varnel {
 
 Worker::~Worker() {
   std::deque<Job> dropped;
+  std::optional<DecoderProcess::Halt> halt;  // Until the job under way has ended.
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
     dropped.swap(jobs_);
     if (DecoderProcess* child = Decoders::ofProcess().decoderOf(DecoderRole::Pictures); child && working_) {
-      child->interrupt();
+      halt.emplace(*child);
     }
   }
   changed_.notify_all();

@@ -19,8 +19,8 @@ class Worker {
   explicit Worker(std::function<void(Task)> handBack) : handBack_(std::move(handBack)) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
-  /// Drops the jobs not yet begun, ends the pictures' decoder, the one child that a job waits on, so that the job under
-  /// way fails at once, and waits for it.
+  /// Drops the jobs not yet begun, and halts the pictures' decoder, the one child that a job waits on, so that the job
+  /// under way fails at once, and starts no other child however many pictures it had yet to decode; waits for it.
   ~Worker();
 
   /// `work` runs on the worker's thread and may touch nothing that the loop's thread uses; `then` is handed back after

@@ -21,6 +21,7 @@
 #include "platform/decoding/data_error.h"
 #include "platform/decoding/sound_decoder.h"
 #include "platform/display/utf8.h"
+#include "platform/io/process_tree.h"
 
 extern char** environ;
 
@@ -42,6 +43,8 @@ std::string describe(int status) {
 
 /// A reason that the child gives is quoted no longer than an error line quotes a statement.
 constexpr std::size_t kQuotedReason = 200;
+
+constexpr const char* kHalted = "decoding has stopped, as the game ends";
 
 }  // namespace
 
@@ -98,9 +101,10 @@ struct DecoderProcess::Child {
   /// Ends the process and whatever it has started, if they have not ended, and gives its status.
   int reap() {
     close(socket);
-    // Whatever it has started is in its group, unless that has left it, as the child itself may have.
+    // What it has started is found by its descent, also what has left its group and its session; what is left in its
+    // group after that is an orphan of a process that it started.
+    killProcessTree(pid);
     kill(-pid, SIGKILL);
-    kill(pid, SIGKILL);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -163,18 +167,70 @@ DecoderProcess::DecoderProcess(std::filesystem::path program, DecoderRole role)
     : program_(std::move(program)), role_(role), starter_(std::make_unique<Starter>()) {}
 
 DecoderProcess::~DecoderProcess() {
-  setRunning(0);
+  clearRunning();
   if (child_) child_->reap();
 }
 
-void DecoderProcess::setRunning(pid_t pid) {
+void DecoderProcess::clearRunning() {
   const std::lock_guard lock(runningLock_);
-  running_ = pid;
+  running_ = 0;
+  runningSocket_ = -1;
 }
 
+// A locked child can start nothing; one that is not locked, as under the address sanitizer, could start a process that
+// leaves its group and its session, and holds the child's end of the socket. Shut, our end gives every read the end of
+// the child at once, whoever holds the other; and that process is found by its descent while the child lives, and
+// ended with it. The game is no subreaper, which would take in the orphans of the child's that escape this: it would
+// take in every orphan beneath it, the browser that a link opens among them (SDL starts it through a process that ends
+// at once, so that it goes to init), which by then no descent would tell from a decoder's, and which would stay the
+// game's unreaped child till the game ended.
 void DecoderProcess::interrupt() {
   const std::lock_guard lock(runningLock_);
-  if (running_ != 0) kill(running_, SIGKILL);
+  if (running_ == 0) return;
+  shutdown(runningSocket_, SHUT_RDWR);
+  killProcessTree(running_);
+  // Ended, it is no longer the one to end; the thread that serves it reaps it, in its call or by the next request.
+  running_ = 0;
+  runningSocket_ = -1;
+}
+
+std::unique_lock<std::mutex> DecoderProcess::takeTurn() {
+  std::unique_lock lock(busy_);
+  if (child_) {
+    bool interrupted = false;
+    {
+      const std::lock_guard running(runningLock_);
+      interrupted = running_ != child_->pid;
+    }
+    if (interrupted) {
+      child_->reap();
+      child_.reset();
+      sounds_.clear();
+    }
+  }
+  return lock;
+}
+
+DecoderProcess::Halt::Halt(DecoderProcess& process) : process_(process) {
+  {
+    const std::lock_guard lock(process_.runningLock_);
+    ++process_.halts_;
+  }
+  process_.interrupt();
+}
+
+DecoderProcess::Halt::~Halt() {
+  const std::lock_guard lock(process_.runningLock_);
+  --process_.halts_;
+}
+
+bool DecoderProcess::halted() const {
+  const std::lock_guard lock(runningLock_);
+  return halts_ > 0;
+}
+
+void DecoderProcess::checkGoingOn() const {
+  if (halted()) throw DataError(kHalted);
 }
 
 std::optional<pid_t> DecoderProcess::child() const { return child_ ? std::optional(child_->pid) : std::nullopt; }
@@ -212,26 +268,39 @@ void DecoderProcess::start() {
   const std::string path = program_.string();
   char* arguments[] = {const_cast<char*>(path.c_str()), const_cast<char*>(argumentOf(role_)), nullptr};
   pid_t pid = 0;
-  const int failure =
-      starter_->run([&] { return posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ); });
+  int failure = 0;
+  bool halted = false;
+  {
+    const std::lock_guard lock(runningLock_);
+    halted = halts_ > 0;
+    if (!halted) {
+      failure =
+          starter_->run([&] { return posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ); });
+    }
+    if (!halted && failure == 0) {
+      running_ = pid;
+      runningSocket_ = ends[0];
+    }
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(ends[1]);
-  if (failure != 0) {
+  if (halted || failure != 0) {
     close(ends[0]);
+    if (halted) throw DataError(kHalted);
     throw DataError(fmt::format("the decoder {} cannot be started: {}", path, std::strerror(failure)));
   }
   child_ = std::make_unique<Child>(pid, ends[0]);
-  setRunning(pid);
   ++generation_;
   sounds_.clear();
 }
 
 std::string DecoderProcess::end(const WireError& error, std::chrono::seconds allowed) {
-  setRunning(0);
+  clearRunning();
   const int status = child_->reap();
   child_.reset();
   sounds_.clear();
+  if (halted()) return kHalted;
   switch (error.reason) {
     case WireError::Reason::Late:
       return fmt::format("its decoder took more than {} s, and was stopped", allowed.count());
@@ -241,6 +310,7 @@ std::string DecoderProcess::end(const WireError& error, std::chrono::seconds all
 }
 
 Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::seconds allowed, RowSink* rows) {
+  checkGoingOn();
   if (!child_) start();
   child_->channel.setDeadline(wire::Channel::Clock::now() + allowed);
   pictureSize_.reset();
@@ -326,7 +396,7 @@ void DecoderProcess::serve(const Message& message, RowSink* rows) {
 }
 
 void DecoderProcess::decodePicture(const ByteSource& file, RowSink& rows) {
-  const std::lock_guard lock(busy_);
+  const auto turn = takeTurn();
   picture_ = &file;
   try {
     call(Message{Kind::DecodePicture}.add(file.size()), Kind::Done, kPictureDeadline, &rows);
@@ -363,14 +433,14 @@ DecoderProcess::Opened DecoderProcess::open(const std::shared_ptr<const ByteSour
 }
 
 std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const ByteSource> file) {
-  const std::lock_guard lock(busy_);
+  const auto turn = takeTurn();
   const Opened opened = open(file);
   return std::make_unique<Sound>(*this, std::move(file), opened);
 }
 
 template <class Request>
 Message DecoderProcess::callAbout(Sound& sound, Request request, Kind answer) {
-  const std::lock_guard lock(busy_);
+  const auto turn = takeTurn();
   if (!child_ || sound.opened_.generation != generation_) {
     const Opened again = open(sound.file_);
     if (again.channels != sound.opened_.channels || again.rate != sound.opened_.rate) {
@@ -383,13 +453,13 @@ Message DecoderProcess::callAbout(Sound& sound, Request request, Kind answer) {
 }
 
 std::string DecoderProcess::endGarbled(std::uint64_t generation) {
-  const std::lock_guard lock(busy_);
+  const auto turn = takeTurn();
   if (!child_ || generation != generation_) return "its decoder has ended";
   return end(WireError{WireError::Reason::Garbled}, kSoundDeadline);
 }
 
 void DecoderProcess::closeSound(const Opened& opened) {
-  const std::lock_guard lock(busy_);
+  const auto turn = takeTurn();
   if (!child_ || opened.generation != generation_) return;
   sounds_.erase(opened.number);
   try {

@@ -33,8 +33,24 @@ class DecoderProcess final : public Decoders {
 
   /// The child's process, while one runs.
   std::optional<pid_t> child() const;
-  /// Ends the child at once, from any thread: what waits on it fails as it would if the child had crashed.
+  /// Ends the child at once, from any thread, with whatever it has started: what waits on it fails as it would if the
+  /// child had crashed.
   void interrupt();
+
+  /// While one lives, no child is started and every call fails at once, so that a thread that is ending decodes
+  /// nothing more, however many files it had yet to go; it ends the child under way as it is made. Made on any thread.
+  class Halt {
+   public:
+    explicit Halt(DecoderProcess& process);
+    Halt(const Halt&) = delete;
+    Halt& operator=(const Halt&) = delete;
+    ~Halt();
+
+   private:
+    DecoderProcess& process_;
+  };
+  /// Throws `DataError` while a `Halt` lives: whoever has more to decode for the thread that is ending stops there.
+  void checkGoingOn() const;
 
  private:
   class Sound;
@@ -58,7 +74,12 @@ class DecoderProcess final : public Decoders {
   /// Ends the child, and says how it ended.
   std::string end(const wire::WireError& error, std::chrono::seconds allowed);
   void start();
-  void setRunning(pid_t pid);
+  /// Takes `busy_` for a request, and reaps a child that `interrupt` has ended since the last, so that the request
+  /// starts another: the one it ended gives no answer to anyone any more.
+  std::unique_lock<std::mutex> takeTurn();
+  bool halted() const;
+  /// The child is about to be reaped: from now on, it is not the one that `interrupt` ends.
+  void clearRunning();
 
   /// Opens the sound in the child, starting one if none runs. Throws `DataError`.
   Opened open(const std::shared_ptr<const ByteSource>& file);
@@ -82,11 +103,16 @@ class DecoderProcess final : public Decoders {
   std::map<std::uint32_t, std::shared_ptr<const ByteSource>> sounds_;
   /// The size of the picture being decoded, once taken, against which its rows are checked.
   std::optional<std::pair<int, int>> pictureSize_;
+  /// Taken before `runningLock_`, never after it.
   std::mutex busy_;
-  /// The child's process while one runs, for `interrupt`, which does not wait for `busy_`. It is cleared before the
-  /// child is reaped, so that no other process that comes to have its number is ever sent the signal.
-  std::mutex runningLock_;
+  /// The child's process and our end of its socket while one runs, for `interrupt`, which does not wait for `busy_`.
+  /// They are cleared once it has been ended, and before it is reaped and the socket closed, so that no other process
+  /// that comes to have its number is ever sent the signal, nor another file shut. A child is started under this lock,
+  /// and only while no `Halt` lives: a halt either comes first, and no child starts, or ends the one that has.
+  mutable std::mutex runningLock_;
   pid_t running_ = 0;
+  int runningSocket_ = -1;
+  int halts_ = 0;
 };
 
 }  // namespace varnel

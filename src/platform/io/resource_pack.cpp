@@ -11,6 +11,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/decoded_budget.h"
 #include "platform/io/data_error.h"
+#include "platform/io/decoder_process.h"
 #include "platform/io/files.h"
 #include "platform/io/picture_file.h"
 
@@ -65,6 +66,13 @@ std::string readEntry(zip_t* archive, const zip_stat_t& entry, DecodedBudget::Sh
   if (!file) throw DataError(fmt::format("its entry {} cannot be read", entry.name));
   return readAll(
       entry.size, [&](char* chunk, std::size_t size) { return zip_fread(file.get(), chunk, size); }, entry.size);
+}
+
+/// A game that is ending decodes nothing more: a pack ends at the entry it has come to, rather than read the rest and
+/// fail to decode each picture. Should its decoders be halted while it decodes one, that one fails at once.
+void stopIfHalted() {
+  const DecoderProcess* pictures = Decoders::ofProcess().decoderOf(DecoderRole::Pictures);
+  if (pictures) pictures->checkGoingOn();
 }
 
 /// A copy with its own share of the budget, which a plain clone would not take.
@@ -127,6 +135,7 @@ ResourcePackRoot::ResourcePackRoot(std::string_view archive) {
   const Archive zip = openArchive(source, ZIP_RDONLY);
 
   for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+    stopIfHalted();
     zip_stat_t entry;
     if (zip_stat_index(zip.get(), index, 0, &entry) < 0) throw DataError("the archive is damaged");
     DecodedBudget::Share share;

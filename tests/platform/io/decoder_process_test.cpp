@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 #include "platform/io/picture_file.h"
 #include "platform/io/sound_file.h"
 #include "support/data_failure.h"
+#include "support/process.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
 #include "support/temp_folder.h"
@@ -185,14 +188,48 @@ std::string opened(int channels, int rate) {
 /// The sound that a scripted decoder is asked to open, whose bytes it never reads.
 std::shared_ptr<const HeldBytes> unread() { return std::make_shared<const HeldBytes>(std::string(100, '\0')); }
 
-/// Whether the process has ended, though no one may have reaped it yet.
-bool hasEnded(pid_t process) {
-  std::ifstream stat(fmt::format("/proc/{}/stat", process));
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const std::size_t name = line.rfind(')');
-  return name == std::string::npos || line.substr(name + 2, 1) == "Z";
+/// Whether `done` comes to hold within that time.
+template <class Condition>
+bool within(std::chrono::milliseconds longest, Condition done) {
+  const auto giveUp = std::chrono::steady_clock::now() + longest;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
+
+/// Whether every one of the processes ends within a moment, which the kernel may take to end a killed one. Any left are
+/// killed, so that none outlives the test.
+bool allEnd(const std::vector<pid_t>& processes) {
+  const bool ended = within(std::chrono::seconds(1), [&] { return std::ranges::all_of(processes, hasEnded); });
+  for (const pid_t process : processes) {
+    if (!hasEnded(process)) kill(process, SIGKILL);
+  }
+  return ended;
+}
+
+/// The numbers of processes that a scripted decoder has written, one a line, to the file beside it of that ending.
+std::vector<pid_t> numbersBeside(const ScriptedDecoder& scripted, std::string_view ending) {
+  std::ifstream file(scripted.program() += ending);
+  std::vector<pid_t> numbers;
+  for (pid_t number = 0; file >> number;) numbers.push_back(number);
+  return numbers;
+}
+
+/// Starts a process that leaves the child's group and session and holds the child's end of the socket, as only a child
+/// that is not locked could, and adds its number to the file beside the decoder that ends in ".grandchild".
+const std::string kLeavesItsSession =
+    "exec 3<&0\n"
+    "setsid sh -c 'echo $$ >\"$1\"; exec sleep 60' sh \"$0.$$\" <&3 &\n"
+    "while [ ! -s \"$0.$$\" ]; do sleep 0.01; done\n"
+    "cat \"$0.$$\" >>\"$0.grandchild\"\n";
+
+/// Rows that go nowhere, for a child whose pixels do not matter.
+struct IgnoredRows final : RowSink {
+  void begin(int /*width*/, int /*height*/) override {}
+  void putPixels(int /*y*/, int /*firstX*/, int /*stepX*/, std::span<const char> /*pixels*/) override {}
+};
 
 TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
   struct Case {
@@ -216,10 +253,7 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
     const ScriptedDecoder scripted(say(says));
     DecoderProcess decoders(scripted.program());
     const auto start = std::chrono::steady_clock::now();
-    struct Ignored final : RowSink {
-      void begin(int, int) override {}
-      void putPixels(int, int, int, std::span<const char>) override {}
-    } rows;
+    IgnoredRows rows;
     EXPECT_EQ(failureOf([&] { decoders.decodePicture(HeldBytes(picture), rows); }), failure) << says;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12)) << says;
     EXPECT_EQ(decoders.child(), std::nullopt) << says;
@@ -270,18 +304,70 @@ TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds
   EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
 }
 
-// A locked child can start nothing; should one start a process all the same, that is ended with it.
+// A locked child can start nothing; should one start a process all the same, that is ended with it, in the child's
+// group or out of it.
 TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
-  const ScriptedDecoder scripted("sleep 60 &\necho $! >\"$0.grandchild\"\n" + say("\\0\\0\\0\\0\\015"));
-  DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
-  EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped");
-  const pid_t grandchild = std::stoi(readFile(scripted.program() += ".grandchild"));
-  const auto start = std::chrono::steady_clock::now();
-  while (!hasEnded(grandchild) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const std::string& starts : {std::string("sleep 60 &\necho $! >\"$0.grandchild\"\n"), kLeavesItsSession}) {
+    const ScriptedDecoder scripted(starts + say("\\0\\0\\0\\0\\015"));
+    DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+    EXPECT_EQ(failureOf([&] { decoders.openSound(unread()); }), "its decoder answered nonsense, and was stopped");
+    const std::vector<pid_t> grandchild = numbersBeside(scripted, ".grandchild");
+    EXPECT_EQ(grandchild.size(), 1) << starts;
+    EXPECT_TRUE(allEnd(grandchild)) << starts;
   }
-  EXPECT_TRUE(hasEnded(grandchild));
-  if (!hasEnded(grandchild)) kill(grandchild, SIGKILL);
+}
+
+/// Writes its number to the file beside the decoder that ends in ".started", and answers each picture with a pixel, as
+/// many seconds after it is asked for as the one that ends in ".delay" says.
+std::string answersEachPictureLate(std::string_view starts) {
+  using wire::Kind;
+  using wire::Message;
+  const std::uint32_t pixel = 0xFFFFFFFF;
+  return fmt::format(
+      "echo $$ >>\"$0.started\"\n{}"
+      // Its request, of 13 bytes, then the go-ahead for the size, of 5.
+      "while [ \"$(head -c 13 | wc -c)\" = 13 ]; do\n"
+      "  sleep \"$(cat \"$0.delay\")\"\n  {}  head -c 5 >/dev/null\n  {}"
+      "done\n",
+      starts, say(escaped(Message{Kind::PictureSize}.add(1).add(1))),
+      say(escaped(Message{Kind::Pixels}.add(0).add(0).add(1).add(pixel)) + escaped(Message{Kind::Done})));
+}
+
+// A game that ends halts its decoders: a pack of pictures that each take nearly the deadline ends at once, the picture
+// under way and those ahead, and no other child starts for it; also when the child has left a process outside its
+// group that holds its end of the socket. Once the halt is over, a picture starts a child again.
+TEST(DecoderProcess, AHaltEndsAPackOfSlowPicturesAtOnceAndNoChildStartsTillItIsOver) {
+  for (const std::string& starts : {std::string(), kLeavesItsSession}) {
+    const ScriptedDecoder scripted(answersEachPictureLate(starts));
+    replaceFile(scripted.program() += ".delay", "9");
+    {
+      DecoderProcess decoders(scripted.program());
+      IgnoredRows rows;
+      const auto decode = [&] { decoders.decodePicture(HeldBytes(pngFile(1, 1, 0)), rows); };
+      std::vector<std::string> failures;
+      std::thread pack([&] {
+        for (int picture = 0; picture < 5; ++picture) failures.push_back(failureOf(decode));
+      });
+      EXPECT_TRUE(within(std::chrono::seconds(2), [&] { return !numbersBeside(scripted, ".started").empty(); }));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      {
+        const DecoderProcess::Halt halt(decoders);
+        const auto halted = std::chrono::steady_clock::now();
+        pack.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - halted, std::chrono::seconds(1)) << starts;
+        EXPECT_THAT(failures, testing::Each(std::string("decoding has stopped, as the game ends"))) << starts;
+        EXPECT_EQ(numbersBeside(scripted, ".started").size(), 1) << starts;
+        EXPECT_EQ(decoders.child(), std::nullopt) << starts;
+      }
+      replaceFile(scripted.program() += ".delay", "0");
+      EXPECT_EQ(failureOf(decode), "") << starts;
+      EXPECT_EQ(numbersBeside(scripted, ".started").size(), 2) << starts;
+    }
+    std::vector<pid_t> started = numbersBeside(scripted, ".started");
+    std::ranges::copy(numbersBeside(scripted, ".grandchild"), std::back_inserter(started));
+    EXPECT_EQ(started.size(), starts.empty() ? 2 : 4);
+    EXPECT_TRUE(allEnd(started)) << starts;
+  }
 }
 
 TEST(DecoderProcess, AChildEndedInTheMiddleOfAPictureFailsItsLoadAndTheNextStartsAnother) {
