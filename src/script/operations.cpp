@@ -25,7 +25,7 @@ constexpr std::size_t kQuotedTrail = 60;
 
 std::optional<std::string> Arguments::fault(const Statement& statement) const {
   // Blanks alone between the brackets are no argument either, though the statement keeps them as its text.
-  const bool noArgument = VString::trim(statement.argumentText).empty();
+  const bool noArgument = statement.givesNoArgument();
   const std::size_t given = noArgument && fewest == 0 ? 0 : statement.arguments.size();
   if (given < fewest) {
     return fmt::format("too few arguments: it takes {}, and has {}", rangeOf(*this),

@@ -33,6 +33,8 @@ Statement::Statement(std::string statementText, SourcePlace statementPlace, std:
   arguments = VString::split(argumentText, ",");
 }
 
+bool Statement::givesNoArgument() const { return VString::trim(argumentText).empty(); }
+
 const std::string& Statement::argument(std::size_t position) const {
   static const std::string missing;
   return has(position) ? arguments[position] : missing;

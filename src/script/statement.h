@@ -60,6 +60,8 @@ struct Statement {
   /// What follows the closing bracket, but for blanks and semicolons: text that no handler reads.
   std::string trailing;
 
+  /// Whether the brackets are empty, or hold blanks alone, which an operation that may take no argument takes for none.
+  bool givesNoArgument() const;
   bool has(std::size_t position) const { return position < arguments.size(); }
   std::optional<std::string> given(std::size_t position) const {
     return has(position) ? std::optional(arguments[position]) : std::nullopt;

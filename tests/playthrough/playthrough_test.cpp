@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -61,6 +64,27 @@ TEST_P(SeededPlaythrough, CarelessPlayLosesAndCanBeginAgain) {
   player.playUntil("ford");
   EXPECT_EQ(player.console.state().sMap.lock()->ourlist.size(), 3);
   EXPECT_THAT(player.console.errors(), IsEmpty());
+}
+
+// There is one effect channel, so the next effect cuts off the one that plays.
+TEST_F(Playthrough, TheHornThatOpensTheFirstBattleIsHeardBeforeAnyOtherEffect) {
+  /// The horn's two notes, before it fades.
+  constexpr double kHornCallMs = 2000;
+  Player player(launch, 1);
+  Console& console = player.console;
+  std::vector<std::pair<std::string, double>> heard;
+  console.afterFrame = [&] {
+    const std::vector<std::string>& played = console.host().soundsPlayed();
+    while (heard.size() < played.size()) heard.emplace_back(played[heard.size()], console.host().loop().now());
+  };
+  player.playUntil("ford", 1);
+
+  const auto horn = std::ranges::find(heard, "horn", &std::pair<std::string, double>::first);
+  ASSERT_NE(horn, heard.end());
+  const auto after = std::next(horn);
+  const double cutOff = after == heard.end() ? console.host().loop().now() : after->second;
+  EXPECT_GE(cutOff - horn->second, kHornCallMs) << "cut off by " << (after == heard.end() ? "nothing" : after->first);
+  EXPECT_THAT(console.errors(), IsEmpty());
 }
 
 TEST_F(Playthrough, AGameSavedInAFieldSceneAndInABattleIsFinishedInNewApplications) {

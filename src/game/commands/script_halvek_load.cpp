@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "game/state/picture_lists.h"
 #include "game/state/table_files.h"
+#include "platform/display/utf8.h"
 #include "script/file_loads.h"
 
 namespace varnel {
@@ -97,14 +101,40 @@ Flow loadimg(VHalvekObject& game, const Statement& statement) {
   return Flow::Wait;
 }
 
+/// Each once in a game, though the tables may be loaded again. A file may come from anyone, and one of thousands of
+/// such fields gets a hundred lines, and one that counts the rest.
+void reportFaults(VHalvekObject& game, std::string_view path, const std::vector<TableFault>& faults) {
+  constexpr std::size_t kQuotedText = 60;
+  constexpr int kMostLines = 100;
+  int lines = 0;
+  int untold = 0;
+  for (const auto& [entry, field, text] : faults) {
+    std::string subject = fmt::format("{}: {}'s {}", path, entry, field);
+    if (game.script.hasReported(subject)) continue;
+    if (lines == kMostLines) {
+      ++untold;
+      continue;
+    }
+    ++lines;
+    game.global.log.error(
+        fmt::format("{} holds \"{}\", which is no number, so it counts as 0", subject, shortened(text, kQuotedText)));
+    game.script.passOver(std::move(subject));
+  }
+  if (untold == 0) return;
+  game.global.log.error(fmt::format("{}: {} more fields hold no number, and count as 0", path, untold));
+}
+
 Flow loadfile(VHalvekObject& game, const Statement& statement) {
   if (!game.script.mayStart(statement)) return Flow::Wait;
   constexpr std::array kPercents{20, 40, 50, 60, 70, 80, 90, 100};
   const auto chain = std::make_shared<Chain>(game.script, statement);
   for (const TableFile& file : tableFiles()) {
     chain->steps.push_back(
-        {std::string(file.path), kPercents[chain->steps.size()],
-         [&game, read = file.read](std::string_view bytes) { read(game.tables, XmlElement::parse(bytes)); }});
+        {std::string(file.path), kPercents[chain->steps.size()], [&game, file](std::string_view bytes) {
+           std::vector<TableFault> faults;
+           file.read(game.tables, XmlElement::parse(bytes), faults);
+           reportFaults(game, file.path, faults);
+         }});
   }
   chain->clearsScreen = statement.integer(0) == 1;
   chain->loadFrom(0);

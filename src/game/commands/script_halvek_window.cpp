@@ -89,7 +89,8 @@ Flow closeDuel(VHalvekObject& game, const Statement& /*statement*/) {
 }
 
 Flow openSystem(VHalvekObject& game, const Statement& statement) {
-  const std::string& kind = statement.argument(0);
+  // Blanks alone are no argument, so they name no mode, as empty brackets do.
+  const std::string kind = statement.givesNoArgument() ? "" : statement.argument(0);
   if (kind == "set") {
     openWindow(game, &VHalvekWindwoSystem::showSet);
   } else if (kind == "support") {

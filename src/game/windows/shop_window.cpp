@@ -56,6 +56,10 @@ std::optional<VHalvekWindwoShop::Offer> VHalvekWindwoShop::takeOffer(const State
   reportArguments(game.script, statement, forms.of(statement));
   if (statement.operation == "shopProps") return Offer{statement.argument(0), std::nullopt};
   if (statement.operation == "shopItem") return Offer{statement.argument(0), statement.argument(1)};
+  // Whatever else ends the stock is used up, so a statement written after a stock without endWindow never runs.
+  if (statement.text != "endWindow" && statement.operation != "endWindow") {
+    game.script.skipOnce(statement, "it ends the shop's stock in place of endWindow, and is dropped");
+  }
   return std::nullopt;
 }
 

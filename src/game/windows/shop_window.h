@@ -15,8 +15,8 @@ class VHalvekWindwoShop : public VHalvekWindow {
   using VHalvekWindow::VHalvekWindow;
 
   /// Takes the stock off the line list: "shopProps(number)" and "shopItem(number,lv)", up to and including the first
-  /// statement that is neither, which should be "endWindow". Without one the stock takes in the rest of the file, which
-  /// is a fault of the statement that opens the shop.
+  /// statement that is neither, which should be "endWindow"; any other is dropped, and reported. Without one the stock
+  /// takes in the rest of the file, which is a fault of the statement that opens the shop.
   void show(const Statement& opening);
 
  private:

@@ -20,8 +20,10 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
   struct Case {
     std::string_view statement;
     std::string_view fault;
+    /// What the statement takes in after it, on its line.
+    std::string_view block;
   };
-  for (const auto& [statement, fault] : {
+  for (const auto& [statement, fault, block] : {
            Case{"HalvekWindow.addMoney(300,50)",
                 "too many arguments: it takes 1 argument, and has 2, as every comma starts one"},
            Case{"HalvekTalk.set(1,Then we move him.)", "too few arguments: it takes 3 or 4 arguments, and has 2"},
@@ -31,7 +33,7 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
            Case{"HalvekTalk.set(1,0,Water, blades and salt)",
                 "the delay is no number, so a comma has cut the text short"},
            Case{"HalvekWindow.addItem()", "too few arguments: it takes 2 arguments, and has none"},
-           Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1"},
+           Case{"HalvekWindow.shop(1)", "too many arguments: it takes 0 arguments, and has 1", ";endWindow"},
            Case{"Layer.drawRect(-,0,0,800,480,0)", "too few arguments: it takes 7 arguments, and has 6"},
            Case{"Text.label(-,a,b,1,2,3,#fff,1,2)",
                 "too many arguments: it takes 7 or 8 arguments, and has 9, as every comma starts one"},
@@ -53,9 +55,9 @@ TEST(Arguments, AStatementWithTooFewOrTooManyIsReportedOnce) {
        }) {
     SCOPED_TRACE(statement);
     StoryGame game(
-        fmt::format("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function again();\n{};\nendfunction;\n"
+        fmt::format("Layer.add(-,L,0,0);Img.add(L,i,,0,0);function again();\n{}{};\nendfunction;\n"
                     "Call.again();Call.again();",
-                    statement));
+                    statement, block));
     EXPECT_THAT(game.takeErrors(),
                 ElementsAre(AllOf(HasSubstr(fmt::format("script/MainSLG.vf:2: {}: ", statement)), EndsWith(fault))));
   }

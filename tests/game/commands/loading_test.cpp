@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/story_game.h"
@@ -39,6 +40,31 @@ TEST(Loading, AMissingOrDamagedFileHaltsAndIsNamed) {
       EXPECT_EQ(game.var("done"), "null") << path;
     }
   }
+}
+
+TEST(Loading, ANumberFieldThatHoldsNoNumberCountsAs0AndIsNamedOnce) {
+  GameFiles files = testAssets();
+  files["initialization/chara.wdr"] = "<data><peo1><Name>甲</Name><Force>strong</Force><Luck></Luck></peo1></data>";
+  TestGame game(kLoadAssets + "HalvekObjectLoad.loadfile();HalvekMember.add(1);Var.set(done,1);", {files});
+  EXPECT_EQ(game.var("done"), "1");
+  ASSERT_EQ(game.state().memberList.size(), 1U);
+  EXPECT_EQ(game.state().memberList[0]->attributes[Stat::Attack], 0);
+  EXPECT_THAT(game.takeErrors(), ElementsAre("error: initialization/chara.wdr: peo1's Force holds \"strong\", which is "
+                                             "no number, so it counts as 0"));
+}
+
+TEST(Loading, AThousandNumberFieldsThatHoldNoNumberAreAHundredAndOneLines) {
+  GameFiles files = testAssets();
+  std::string officers;
+  for (int entry = 1; entry <= 1000; ++entry) officers += fmt::format("<peo{}><Luck>much</Luck></peo{}>", entry, entry);
+  files["initialization/chara.wdr"] = "<data>" + officers + "</data>";
+  TestGame game(kLoadAssets, {files});
+  const std::vector<std::string> errors = game.takeErrors();
+  ASSERT_EQ(errors.size(), 101U);
+  EXPECT_EQ(errors[99],
+            "error: initialization/chara.wdr: peo100's Luck holds \"much\", which is no number, so it counts "
+            "as 0");
+  EXPECT_EQ(errors[100], "error: initialization/chara.wdr: 900 more fields hold no number, and count as 0");
 }
 
 TEST(Loading, ATableOverFourMiBIsRefusedAndNamed) {

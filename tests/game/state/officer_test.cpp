@@ -1,6 +1,8 @@
 #include <array>
 #include <map>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -13,9 +15,12 @@ namespace {
 using testing::ElementsAre;
 
 /// Every table takes the entries that bear its own word.
-Tables tablesOf(const std::string& entries) {
+Tables tablesOf(const std::string& entries, std::vector<TableFault>* faults = nullptr) {
   Tables tables;
-  for (const TableFile& file : tableFiles()) file.read(tables, XmlElement::parse("<any>" + entries + "</any>"));
+  std::vector<TableFault> ignored;
+  for (const TableFile& file : tableFiles()) {
+    file.read(tables, XmlElement::parse("<any>" + entries + "</any>"), faults ? *faults : ignored);
+  }
   return tables;
 }
 
@@ -40,6 +45,39 @@ TEST(Tables, ReadWhatIsMissingAsEmptyAndFindNumbersAsTheyAreWritten) {
   EXPECT_EQ(tables.item[1].slot, Slot::Weapon);
   EXPECT_EQ(tables.item[2].slot, Slot::Equipment);
   EXPECT_EQ(tables.item[3].slot, std::nullopt);
+}
+
+TEST(Tables, NameEachNumberFieldThatHoldsNoNumberAndCountItAs0) {
+  std::vector<TableFault> faults;
+  const Tables tables = tablesOf(R"(
+    <peo3><Force>strong</Force><Face></Face><S> 2.5 </S><Must>yes</Must><Weapon lv="two">x</Weapon></peo3>
+    <Arms1><Distance>far</Distance><Property><Troops>many</Troops></Property><Strategy><list lv="high">4</list></Strategy>
+      <RangeAttack><a>1,b</a></RangeAttack><Terrain><Terrain2 Addition="half">wall</Terrain2></Terrain>
+      <Restrain><list3>x</list3></Restrain></Arms1>
+    <Strategy1><Cost>free</Cost><Hert>hp_1</Hert></Strategy1><Skill1><Probability>often</Probability></Skill1>
+    <Terrain0 meff="1,fire">平原</Terrain0><Props1><Money>cheap</Money><Hp>lots</Hp></Props1><Stage1><Cost>-</Cost></Stage1>
+    <Child1><Attack add="+">10</Attack><Can><list2>ok</list2></Can></Child1>)",
+                                 &faults);
+
+  const auto fault = [](std::string_view entry, std::string_view field, std::string_view text) {
+    return testing::FieldsAre(entry, field, text);
+  };
+  EXPECT_THAT(faults, ElementsAre(fault("peo3", "Force", "strong"), fault("peo3", "Must", "yes"),
+                                  fault("peo3", "Weapon", "x"), fault("peo3", "Weapon@lv", "two"),
+                                  fault("Arms1", "Distance", "far"), fault("Arms1", "Property/Troops", "many"),
+                                  fault("Arms1", "RangeAttack/a", "b"), fault("Arms1", "Terrain/Terrain2", "wall"),
+                                  fault("Arms1", "Terrain/Terrain2@Addition", "half"),
+                                  fault("Arms1", "Restrain/list3", "x"), fault("Arms1", "Strategy/list@lv", "high"),
+                                  fault("Strategy1", "Cost", "free"), fault("Skill1", "Probability", "often"),
+                                  fault("Terrain0", "@meff", "fire"), fault("Props1", "Money", "cheap"),
+                                  fault("Props1", "Hp", "lots"), fault("Stage1", "Cost", "-"),
+                                  fault("Child1", "Can/list2", "ok"), fault("Child1", "Attack@add", "+")));
+  EXPECT_EQ(tables.chara[3].battleSheet, 2);
+  EXPECT_EQ(tables.arms[1].rangeAttack, (Offsets{{1, 0}}));
+  EXPECT_EQ(tables.arms[1].restrain[3], 0);
+  EXPECT_THAT(tables.terrain[0].meff, ElementsAre(1, 0));
+  EXPECT_EQ(tables.props[1].money, "cheap");
+  EXPECT_THAT(tables.item[1].bonus[Stat::Attack], testing::FieldsAre(10, 0));
 }
 
 class Officer : public testing::Test {

@@ -62,6 +62,35 @@ TEST(Shop, TheStockEndsAtTheFirstStrangerAndMissingEntriesAreFree) {
   game.tap(kCloseButton);
   EXPECT_EQ(game.var("dropped"), "null");
   EXPECT_EQ(game.var("kept"), "1");
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre("error: script/MainSLG.vf:1: Var.set(dropped,1): it ends the shop's stock in place of "
+                          "endWindow, and is dropped"));
+}
+
+TEST(Shop, AStatementThatEndsTheStockInPlaceOfEndWindowIsNamedOnce) {
+  struct Case {
+    std::string_view town;
+    std::vector<std::string> errors;
+  };
+  const std::string dropped = ": it ends the shop's stock in place of endWindow, and is dropped";
+  for (const auto& [town, errors] : {
+           // A function's body runs in front of what follows its call, so the stock takes that in.
+           Case{"function sell();HalvekWindow.shop();shopProps(1);endfunction;\nCall.sell();\nVar.set(dropped,1);",
+                {"error: town.vf:3: Var.set(dropped,1)" + dropped}},
+           Case{"HalvekWindow.shop();shopProps(1);\n  endwindow ;", {"error: town.vf:2: endwindow" + dropped}},
+           Case{"HalvekWindow.shop();shopProps(1);\nendWindow();", {}},
+       }) {
+    StoryGame game("Mark.next;Load.script(town.vf);Mark.goto(next);",
+                   {.files = {{"town.vf", std::string(town) + "Var.set(kept,1);"}}});
+    for (int visit = 1; visit <= 2; ++visit) {
+      EXPECT_TRUE(game.shows("药草")) << town;
+      game.tap(kCloseButton);
+      game.frames(1);
+    }
+    EXPECT_EQ(game.var("dropped"), "null");
+    EXPECT_EQ(game.var("kept"), "1");
+    EXPECT_EQ(game.takeErrors(), errors) << town;
+  }
 }
 
 TEST(Shop, AStockWithoutEndWindowTakesInTheRestOfTheFileWithOneLine) {

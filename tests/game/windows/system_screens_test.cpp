@@ -113,8 +113,10 @@ TEST(Archive, TheModeDecidesTheButtonsAndWhetherClosingResumes) {
     bool saves;
     int resumed;
   };
-  for (const auto [mode, reads, saves, resumed] : {Case{"", true, true, 0}, Case{"read", true, false, 0},
-                                                   Case{"save", false, true, 1}, Case{"other", false, false, 0}}) {
+  // Blanks alone are no mode, as they are no argument.
+  for (const auto [mode, reads, saves, resumed] :
+       {Case{"", true, true, 0}, Case{" ", true, true, 0}, Case{"read", true, false, 0}, Case{"save", false, true, 1},
+        Case{"other", false, false, 0}}) {
     SCOPED_TRACE(mode);
     const std::string open = fmt::format("HalvekWindow.system({});", mode);
     WindowGame game(kSavable + "HalvekSave.run(save,1);" + open, withChapter());
