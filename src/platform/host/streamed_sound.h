@@ -54,6 +54,9 @@ class StreamedSound {
   int startMs_;
   std::function<bool()> again_;
   std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream_{nullptr, SDL_FreeAudioStream};
+  /// Whole steps of the resampler's ratio, in samples, and what is left over until the next block.
+  std::size_t step_ = 1;
+  std::vector<float> pending_;
   bool decoded_ = false;
   /// Whether the pass being decoded has given any frames.
   bool passHeard_ = false;

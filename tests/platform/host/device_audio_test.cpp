@@ -111,6 +111,29 @@ TEST(StreamedSound, ALoopedTrackGoesOnFromItsStartWithNoGap) {
   }
 }
 
+TEST(StreamedSound, AResampledLoopKeepsEveryFrameOfEachPass) {
+  SDL_AudioSpec device{};
+  device.freq = 44100;
+  device.format = AUDIO_F32SYS;
+  device.channels = 2;
+  for (const auto [channels, rate] : {std::pair{2, 48000}, std::pair{8, 192000}, std::pair{1, 32000}}) {
+    int passes = 0;
+    // A second a pass.
+    StreamedSound sound(soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate)), device, 0,
+                        [&] { return ++passes < 3; });
+    std::vector<float> samples(device.freq * device.channels * 4);
+    std::size_t taken = 0;
+    while (!sound.decoded()) {
+      sound.put(sound.decode());
+      while (const std::size_t more = sound.take(std::span(samples).subspan(taken))) taken += more;
+    }
+    while (const std::size_t more = sound.take(std::span(samples).subspan(taken))) taken += more;
+    const auto heard =
+        std::ranges::count_if(std::span(samples).first(taken), [](float sample) { return sample > 0.25F; });
+    EXPECT_NEAR(heard, 3 * device.freq * device.channels, 2 * device.channels) << channels << ' ' << rate;
+  }
+}
+
 TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::vector<std::string> lines;
