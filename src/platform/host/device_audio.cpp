@@ -206,11 +206,14 @@ void DeviceAudio::open(Slot slot, Request request, std::uint64_t ticket) {
 void DeviceAudio::decodeAhead(Slot slot) {
   Voice& voice = voices_[slot];
   for (;;) {
+    bool finished = false;
     {
       const Lock device(device_);
-      if (voice.sound->finished()) return retire(slot);
-      if (voice.sound->decoded() || voice.sound->ready() >= samplesAhead()) return;
+      finished = voice.sound->finished();
+      if (!finished && (voice.sound->decoded() || voice.sound->ready() >= samplesAhead())) return;
     }
+    // Outside the device's lock: `retire` takes `mutex_`, which comes before it.
+    if (finished) return retire(slot);
     try {
       const StreamedSound::Block block = decodeTimed(voice);
       const std::lock_guard lock(mutex_);
