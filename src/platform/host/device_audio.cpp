@@ -119,6 +119,9 @@ void DeviceAudio::play(Slot slot, std::optional<Request> request) {
   {
     const std::lock_guard lock(mutex_);
     Channel& channel = channels_[slot];
+    // A stop where nothing is heard or about to be changes nothing, and no pass there waits for an answer: a script
+    // may stop a silent channel hundreds of times a frame, and waking the audio's thread for each would take the frame.
+    if (!request && !channel.heard) return;
     ++channel.ticket;
     channel.heard = request.has_value();
     channel.request = std::move(request);
@@ -165,6 +168,7 @@ void DeviceAudio::serve(Slot slot) {
   std::uint64_t ticket = 0;
   {
     const std::lock_guard lock(mutex_);
+    if (stopping_) return;  // Whatever is left goes with the audio, and its decoder has been ended.
     request = std::exchange(channels_[slot].request, std::nullopt);
     ticket = channels_[slot].ticket;
   }
@@ -217,7 +221,7 @@ void DeviceAudio::decodeAhead(Slot slot) {
     try {
       const StreamedSound::Block block = decodeTimed(voice);
       const std::lock_guard lock(mutex_);
-      if (channels_[slot].ticket != voice.ticket) return;
+      if (stopping_ || channels_[slot].ticket != voice.ticket) return;
       const Lock device(device_);
       voice.sound->put(block);
     } catch (const DataError& error) {
