@@ -45,6 +45,7 @@ Process::Process(Command command, std::string_view input) {
 
 Process::~Process() {
   terminate();
+  if (!statusWithin(std::chrono::seconds(10))) kill(id_, SIGKILL);
   status();
 }
 
@@ -59,6 +60,18 @@ int Process::status() {
     status_ = WIFEXITED(result) ? WEXITSTATUS(result) : kKilled + WTERMSIG(result);
   }
   return *status_;
+}
+
+std::optional<int> Process::statusWithin(std::chrono::milliseconds allowed) {
+  const auto deadline = std::chrono::steady_clock::now() + allowed;
+  for (;;) {
+    siginfo_t state{};
+    if (status_ || (waitid(P_PID, id_, &state, WEXITED | WNOHANG | WNOWAIT) == 0 && state.si_pid == id_)) {
+      return status();
+    }
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 long long Process::peakMemory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,14 @@ class Process {
   using Command = std::vector<std::string>;
 
   explicit Process(Command command, std::string_view input = {});
+  /// Tells it to end, and kills it if it has not within a few seconds: a frozen program would hold up the tests.
   ~Process();
 
   pid_t id() const { return id_; }
   /// Waits for its end. A death by a signal gives 128 and the signal's number.
   int status();
+  /// Its status, if it ends within the time allowed.
+  std::optional<int> statusWithin(std::chrono::milliseconds allowed);
   /// Waits for its end, and gives the most memory it held at once, in bytes.
   long long peakMemory();
   /// Waits for its end, looking in on it meanwhile, and gives the most memory that it held at once added to the most

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,10 +13,13 @@
 
 #include <sys/types.h>
 
+#include <sndfile.h>
+
 #include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
 
 #include "support/sample_files.h"
+#include "support/sound_files.h"
 #include "support/virtual_display.h"
 #include "tools/outcomes.h"
 
@@ -237,6 +241,57 @@ TEST(SlowPack, WhoseDecoderLeftAProcessInASessionOfItsOwnEndsAtOnceWithIt) {
   EXPECT_TRUE(eventually([&] { return std::ranges::all_of(grandchild, hasEnded); }));
   for (const pid_t each : grandchild) {
     if (!hasEnded(each)) kill(each, SIGKILL);
+  }
+}
+
+// Short effects end all the time while the script changes the music at every frame: the audio's thread and the loop
+// never hold each other up, so the window goes on drawing, and a request to end is answered at once.
+TEST(SoundsInFlight, NeitherFreezeTheWindowNorItsEnd) {
+  using namespace std::chrono_literals;
+  constexpr Rgb kOther = 0x10C080;
+  std::string stops;
+  for (int stop = 0; stop < 400; ++stop) stops += "HalvekSound.stopMusic();";
+  struct Case {
+    const char* name;
+    std::string sounds;
+  };
+  for (const auto& [name, sounds] : {
+           Case{"music", "HalvekSound.playEffect(e);Wait.time(2);HalvekSound.playMusic(m.wav);Wait.time(0);"},
+           // A tick, not none: a wait of none that begins in a tick ends in it, so the loop would run up to a thousand
+           // times a tick, as fast as the script runs, and the frame would wait for that.
+           Case{"stops", "HalvekSound.playEffect(e);" + stops + "Wait.time(1);"},
+       }) {
+    const TempFolder folder;
+    folder.write("sound.zip",
+                 makeResourcePack({{"e.wav", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 88)}}));
+    folder.write("m.wav", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 44100));
+    // The corner changes colour every few rounds of sounds, so that each frame drawn shows whether the loop goes on.
+    const std::string rounds = sounds + sounds + sounds;
+    folder.write("script/MainSLG.vf", "Load.swf(sound,sound.zip);Mark.loop;Layer.drawRect(-,0,0,100,100,0xC08010,1);" +
+                                          rounds + "Layer.drawRect(-,0,0,100,100,0x10C080,1);" + rounds +
+                                          "Mark.goto(loop);");
+    const VirtualDisplay display;
+    // SDL's driver that writes the mix to a file, at a real device's pace.
+    Process game = display.start({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", VARNEL_PROGRAMS "/varnel",
+                                  "--game", folder.path(), "--storage", folder.path()});
+    display.xdotool({"search", "--sync", "--onlyvisible", "--name", "^Varnel$", "windowmove", "0", "0"});
+    ASSERT_TRUE(eventually([&] { return display.pixel(50, 50) == kPaint; })) << game.errors();
+
+    // A frozen window stays as it is; this one changes within a tenth of a second or so.
+    const auto comesToShow = [&](Rgb colour) {
+      const auto asked = std::chrono::steady_clock::now();
+      while (display.pixel(50, 50) != colour) {
+        if (std::chrono::steady_clock::now() - asked > 2s) return false;
+        std::this_thread::sleep_for(5ms);
+      }
+      return true;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + 6s; std::chrono::steady_clock::now() < end;) {
+      ASSERT_TRUE(comesToShow(kOther) && comesToShow(kPaint)) << name;
+    }
+    game.terminate();
+    EXPECT_EQ(game.statusWithin(1s), 0) << name;
+    EXPECT_EQ(game.errors(), "") << name;
   }
 }
 

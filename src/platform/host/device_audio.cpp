@@ -122,6 +122,9 @@ void DeviceAudio::play(Slot slot, std::optional<Request> request) {
   {
     const std::lock_guard lock(mutex_);
     Channel& channel = channels_[slot];
+    // A stop where nothing is heard or about to be changes nothing, and no pass there waits for an answer: a script
+    // may stop a silent channel hundreds of times a frame, and waking the audio's thread for each would take the frame.
+    if (!request && !channel.heard) return;
     ++channel.ticket;
     channel.heard = request.has_value();
     channel.request = std::move(request);
@@ -168,6 +171,7 @@ void DeviceAudio::serve(Slot slot) {
   std::uint64_t ticket = 0;
   {
     const std::lock_guard lock(mutex_);
+    if (stopping_) return;  // Whatever is left goes with the audio, and its decoder has been ended.
     request = std::exchange(channels_[slot].request, std::nullopt);
     ticket = channels_[slot].ticket;
   }
@@ -209,15 +213,18 @@ void DeviceAudio::open(Slot slot, Request request, std::uint64_t ticket) {
 void DeviceAudio::decodeAhead(Slot slot) {
   Voice& voice = voices_[slot];
   for (;;) {
+    bool finished = false;
     {
       const Lock device(device_);
-      if (voice.sound->finished()) return retire(slot);
-      if (voice.sound->decoded() || voice.sound->ready() >= samplesAhead()) return;
+      finished = voice.sound->finished();
+      if (!finished && (voice.sound->decoded() || voice.sound->ready() >= samplesAhead())) return;
     }
+    // Outside the device's lock: `retire` takes `mutex_`, which comes before it.
+    if (finished) return retire(slot);
     try {
       const StreamedSound::Block block = decodeTimed(voice);
       const std::lock_guard lock(mutex_);
-      if (channels_[slot].ticket != voice.ticket) return;
+      if (stopping_ || channels_[slot].ticket != voice.ticket) return;
       const Lock device(device_);
       voice.sound->put(block);
     } catch (const DataError& error) {

@@ -49,7 +49,7 @@ class DeviceAudio : public Audio {
  private:
   enum Slot { kMusic, kEffect };
 
-  /// Holds the device's thread off while the streams change.
+  /// Holds the device's thread off while the streams change. The innermost lock: see `mutex_`.
   class Lock {
    public:
     explicit Lock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
@@ -115,6 +115,12 @@ class DeviceAudio : public Audio {
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
 
+  // One order of locks: `mutex_` first, then the device's (`Lock`), which is innermost. A thread that holds the
+  // device's lock takes no other and waits for nothing: SDL's thread holds it through `mix`, which only adds what has
+  // been decoded, and the audio's thread reads and fills the streams under it, and lets go before it decodes or takes
+  // `mutex_`. Under `mutex_` alone, `changed_` is waited on: by the audio's thread between its rounds, and in
+  // `askAgain` for the loop's answer, which `poll`, any play or stop on the channel and the destructor each end. Under
+  // `mutex_` a thread waits for nothing but the device's lock; the destructor only signals the sounds' decoder there.
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::array<Channel, 2> channels_;

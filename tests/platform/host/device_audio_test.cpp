@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,6 +53,36 @@ Sound soundOf(std::string name, std::string bytes) {
   return {std::move(name), std::make_shared<const HeldBytes>(std::move(bytes))};
 }
 
+/// Ends the test program, failed, unless it is let go of within the time allowed: a frozen audio would otherwise hold
+/// up the whole run, and it cannot be destroyed.
+class Watchdog {
+ public:
+  Watchdog(std::chrono::seconds allowed, std::string frozen)
+      : thread_([this, allowed, frozen = std::move(frozen)] {
+          std::unique_lock lock(mutex_);
+          if (changed_.wait_for(lock, allowed, [this] { return done_; })) return;
+          std::fprintf(stderr, "error: %s did not end within %lld s\n", frozen.c_str(),
+                       static_cast<long long>(allowed.count()));
+          std::_Exit(EXIT_FAILURE);
+        }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
 TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeardUnlessItIsToPlayAgain) {
   std::optional<DeviceAudio> device;
   DeviceAudio& audio = audioFrom("dummy", device);
@@ -62,6 +96,38 @@ TEST(DeviceAudio, ATrackEndsWhenItHasBeenHeardUnlessItIsToPlayAgain) {
   EXPECT_EQ(passes, 3);
   // Decoded in a moment, but heard only as the device takes it, three passes one after the other.
   EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(1400));
+}
+
+// The loop changes a channel under the audio's lock and the device's, while the audio's thread lets go of an effect
+// that the device has taken to its end. Each time an effect ends, the loop here is busy with the music: starting it
+// over and over, a pass of two milliseconds that asks the loop whether to go on, or starting and stopping it.
+TEST(DeviceAudio, AnEffectThatEndsWhileTheLoopChangesTheMusicHoldsNeitherUp) {
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);  // SDL's driver that writes the mix to a file, at a real device's pace.
+  const Sound effect = soundOf("e", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 88));
+  const Sound track = soundOf("m", encodedSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 88));
+  const std::function<bool()> onAndOn = [] { return true; };
+  const Watchdog watchdog(std::chrono::seconds(15), "the audio, with effects ending while the music changed,");
+  std::optional<DeviceAudio> device;
+  DeviceAudio& audio = audioFrom("disk", device);
+  for (const bool stops : {false, true}) {
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < end) {
+      audio.playEffect(effect, kNoFailure);
+      // Longer than a buffer of the device, so that it takes the effect to its end meanwhile.
+      for (const Clock::time_point frame = Clock::now() + std::chrono::milliseconds(40); Clock::now() < frame;) {
+        audio.playMusic(track, 0, onAndOn, kNoFailure);
+        if (stops) audio.stopMusic();
+        audio.poll();
+      }
+    }
+  }
+  audio.stopMusic();
+  audio.playEffect(effect, kNoFailure);
+  pollUntil(audio, [&] { return !audio.playing(); });
+  EXPECT_FALSE(audio.playing());
+  // Idle as it ends, for the tests that follow in this program: the end interrupts the sounds' decoder while the
+  // audio's thread may wait for it, which would cost the next request to it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 TEST(StreamedSound, EveryCountOfChannelsAndEveryRateTakenIsConvertedForTheDevice) {
@@ -116,7 +182,7 @@ TEST(StreamedSound, AResampledLoopKeepsEveryFrameOfEachPass) {
   device.freq = 44100;
   device.format = AUDIO_F32SYS;
   device.channels = 2;
-  for (const auto [channels, rate] : {std::pair{2, 48000}, std::pair{8, 192000}, std::pair{1, 32000}}) {
+  for (const auto& [channels, rate] : {std::pair{2, 48000}, std::pair{8, 192000}, std::pair{1, 32000}}) {
     int passes = 0;
     // A second a pass.
     StreamedSound sound(soundOf("a", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, channels, rate, rate)), device, 0,
