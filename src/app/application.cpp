@@ -9,6 +9,7 @@ Application::Application(Host& host, const Launch& launch)
       document_(host.stage().add<Wendrath>(host, launch.storage)),
       script_(global_, document_, router_, launch.parameters),
       state_(script_, *document_, screens_) {
+  global_.manager.weighCallbacksBy([this] { return script_.statementsRun(); });
   // Functions outlive the main script, so the error lines of those that run after its end still name it.
   script_.runNested(std::string(kMainScript), fmt::format("Load.script({});", kMainScript));
 }

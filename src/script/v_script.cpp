@@ -120,6 +120,7 @@ void VScript::analysis() {
     const Statement statement(std::move(substituted), std::move(line->place),
                               line->written.empty() ? std::move(line->text) : std::move(line->written));
     ++run_.statements;
+    ++statementsRun_;
     run_.substitutedBytes += statement.text.size() - std::min(statement.text.size(), writtenSize);
     if (const auto reason = runaway(statement)) {
       stopRun(statement, *reason);

@@ -57,6 +57,8 @@ class VScript {
 
   /// Resumes the script: runs statements, here and now, until one waits or none is left.
   void analysis();
+  /// How many statements have run in the game.
+  std::uint64_t statementsRun() const { return statementsRun_; }
   /// A callback that resumes the script.
   std::function<void()> resumer() {
     return [this] { analysis(); };
@@ -153,6 +155,7 @@ class VScript {
   Run run_;
   bool awaitingFile_ = false;
   FileWait fileWaits_ = 0;
+  std::uint64_t statementsRun_ = 0;
   struct HeldFault {
     const Statement* statement = nullptr;
     std::string fault;

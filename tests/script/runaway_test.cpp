@@ -60,6 +60,14 @@ TEST(Runaway, ALoopWhoseWaitsTakeNoTimeLetsTheFramesThrough) {
   }
 }
 
+TEST(Runaway, ALoopOfLongLinksWhoseWaitsTakeNoTimeRunsAFewLinksATick) {
+  TrailGame game("Mark.top;Wait.time(0);" + repeated("Var.set(x,1);", 5000) + "Call.log(.);Mark.goto(top);");
+  const std::size_t before = game.trail().size();
+  game.ticks(1);
+  EXPECT_GT(game.trail().size(), before);
+  EXPECT_LE(game.trail().size(), before + 5);
+}
+
 TEST(Runaway, ASceneLoopThatNeverWaitsIsHaltedWithOneLine) {
   struct Case {
     std::string_view scene;

@@ -13,6 +13,9 @@ constexpr double kTickMs = 10;
 // A callback may add an entry that finishes at once, whose callback adds another, and so on for ever. After this many
 // the rest wait for the next tick, so that frames and the pointer still get their turn.
 constexpr int kMaxChainedPerTick = 1000;
+/// Nor may the chain take more of the callbacks' work than this in a tick, so that one whose every link runs thousands
+/// of statements still lets the frames, the pointer and a request to end in within a few milliseconds.
+constexpr std::uint64_t kMostChainedWorkPerTick = 20'000;
 
 double approach(double value, double target, double speed) {
   if (value > target) return std::max(value - speed, target);
@@ -95,8 +98,11 @@ void VManager::tick() {
   if (transitionList_.empty()) timer_.stop();
 
   const std::size_t firstAdded = transitionList_.size();
+  const auto workDone = [this] { return workDone_ ? workDone_() : 0; };
+  const std::uint64_t workBefore = workDone();
   int chained = 0;
   for (std::size_t i = 0; i < transitionList_.size() && chained < kMaxChainedPerTick; ++i) {
+    if (i >= firstAdded && workDone() - workBefore > kMostChainedWorkPerTick) break;
     Entry& entry = transitionList_[i];
     if (!entry.transition || !std::visit([](auto& kind) { return kind.advance(); }, *entry.transition)) continue;
     if (i >= firstAdded) ++chained;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ class VManager {
   void cancelWaits();
   /// Drops every entry without calling it back.
   void clear();
+  /// Counts the work that the callbacks have done so far, by which a tick bounds a chain of entries that finish as soon
+  /// as their callbacks add them.
+  void weighCallbacksBy(std::function<std::uint64_t()> workDone) { workDone_ = std::move(workDone); }
 
  private:
   // Each `advance` takes one step and returns whether the transition has finished.
@@ -68,6 +72,7 @@ class VManager {
   void tick();
 
   std::vector<Entry> transitionList_;
+  std::function<std::uint64_t()> workDone_;
   Timer timer_;
 };
 
