@@ -42,6 +42,10 @@ struct Output {
 }  // namespace
 
 std::string encodedSound(int format, int channels, int rate, int frames, float level) {
+  return encodedSound(format, channels, rate, std::vector<float>(static_cast<std::size_t>(frames) * channels, level));
+}
+
+std::string encodedSound(int format, int channels, int rate, const std::vector<float>& samples) {
   SF_VIRTUAL_IO calls{Output::length, Output::seek, Output::read, Output::write, Output::tell};
   Output output;
   {
@@ -49,7 +53,7 @@ std::string encodedSound(int format, int channels, int rate, int frames, float l
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&calls, SFM_WRITE, &info, &output),
                                                              sf_close);
     if (!file) throw std::runtime_error(sf_strerror(nullptr));
-    const std::vector<float> samples(static_cast<std::size_t>(frames) * channels, level);
+    const auto frames = static_cast<sf_count_t>(samples.size() / channels);
     if (sf_writef_float(file.get(), samples.data(), frames) != frames) throw std::runtime_error("cannot encode");
   }
   return output.bytes;

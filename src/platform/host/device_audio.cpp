@@ -73,18 +73,31 @@ void DeviceAudio::mix(void* self, Uint8* into, int bytes) {
   static_cast<DeviceAudio*>(self)->mixInto({reinterpret_cast<float*>(into), bytes / sizeof(float)});
 }
 
+// The music's gain moves a step a frame towards where it is going, so that it never jumps: not when it starts or
+// comes back on, nor when it stops or gives way to another track, which fades out the while.
 void DeviceAudio::mixInto(std::span<float> samples) {
   std::ranges::fill(samples, 0.F);
-  for (const auto& [voice, volume] : {std::pair(mixing_[kMusic], musicVolume_), std::pair(mixing_[kEffect], 1.F)}) {
-    if (!voice) continue;
-    for (std::size_t done = 0; done < samples.size();) {
-      const std::size_t taken = voice->take(std::span(taken_).first(std::min(taken_.size(), samples.size() - done)));
-      if (taken == 0) break;
-      for (std::size_t i = 0; i < taken; ++i) samples[done + i] += volume * taken_[i];
-      done += taken;
-    }
-  }
+  const float step = 1.F / rampFrames();
+  musicGain_ = add(mixing_[kMusic], samples, musicGain_, musicVolume_, step);
+  fadingGain_ = add(fading_, samples, fadingGain_, 0, step);
+  if (fading_ && (fadingGain_ <= 0 || fading_->ready() == 0)) fading_ = nullptr;
+  add(mixing_[kEffect], samples, 1, 1, step);
   for (float& sample : samples) sample = std::clamp(sample, -1.F, 1.F);
+}
+
+float DeviceAudio::add(StreamedSound* voice, std::span<float> samples, float gain, float target, float step) {
+  if (!voice) return gain;
+  const auto channels = static_cast<std::size_t>(spec_.channels);
+  for (std::size_t done = 0; done < samples.size();) {
+    const std::size_t taken = voice->take(std::span(taken_).first(std::min(taken_.size(), samples.size() - done)));
+    if (taken == 0) break;
+    for (std::size_t i = 0; i < taken; ++i) {
+      if (i % channels == 0) gain = gain < target ? std::min(gain + step, target) : std::max(gain - step, target);
+      samples[done + i] += gain * taken_[i];
+    }
+    done += taken;
+  }
+  return gain;
 }
 
 void DeviceAudio::poll() {
@@ -129,6 +142,14 @@ void DeviceAudio::play(Slot slot, std::optional<Request> request) {
     channel.heard = request.has_value();
     channel.request = std::move(request);
     const Lock device(device_);
+    if (slot == kMusic) {
+      // What was heard fades out, and what comes fades in.
+      if (mixing_[kMusic]) {
+        fading_ = mixing_[kMusic];
+        fadingGain_ = musicGain_;
+      }
+      musicGain_ = 0;
+    }
     mixing_[slot] = nullptr;
   }
   changed_.notify_all();
@@ -159,6 +180,7 @@ void DeviceAudio::decodeAll() {
     serving_ = true;
     lock.unlock();
     for (const Slot slot : {kMusic, kEffect}) serve(slot);
+    letFadedGo();
     lock.lock();
     serving_ = false;
     changed_.wait_for(lock, kTopUpEvery,
@@ -244,16 +266,31 @@ StreamedSound::Block DeviceAudio::decodeTimed(Voice& voice) {
 
 void DeviceAudio::retire(Slot slot, const std::string& reason) {
   Voice& voice = voices_[slot];
+  std::unique_ptr<StreamedSound> faded;
   {
     const std::lock_guard lock(mutex_);
+    const Lock device(device_);
     if (channels_[slot].ticket == voice.ticket) {
       channels_[slot].heard = false;
-      const Lock device(device_);
       mixing_[slot] = nullptr;
+    }
+    // A voice that fades out is kept until it has, and the one that has faded goes.
+    if (fading_ && fading_ == voice.sound.get()) {
+      faded = std::exchange(fadingVoice_, std::move(voice.sound));
+    } else if (fading_ != fadingVoice_.get()) {
+      faded = std::move(fadingVoice_);
     }
     if (!reason.empty()) failures_.push_back({nullptr, reason});
   }
   voice = {};
+}
+
+void DeviceAudio::letFadedGo() {
+  std::unique_ptr<StreamedSound> faded;
+  {
+    const Lock device(device_);
+    if (fading_ != fadingVoice_.get()) faded = std::move(fadingVoice_);
+  }
 }
 
 bool DeviceAudio::askAgain(Slot slot) {

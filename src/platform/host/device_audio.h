@@ -94,6 +94,11 @@ class DeviceAudio : public Audio {
 
   static void mix(void* self, Uint8* into, int bytes);
   void mixInto(std::span<float> samples);
+  /// Adds what the voice has ready, its gain going a step a frame from `gain` to `target`, and gives the gain it has
+  /// come to.
+  float add(StreamedSound* voice, std::span<float> samples, float gain, float target, float step);
+  /// How long the music's gain takes to go from nothing to full, or back: 5 ms.
+  float rampFrames() const { return static_cast<float>(spec_.freq) * 5 / 1000; }
   std::size_t samplesAhead() const { return static_cast<std::size_t>(spec_.freq) * spec_.channels * kAheadMs / 1000; }
 
   /// Starts the request on the channel, or with none, stops it.
@@ -108,6 +113,8 @@ class DeviceAudio : public Audio {
   StreamedSound::Block decodeTimed(Voice& voice);
   /// Lets the voice go, no longer heard; with a reason, it stops with that line.
   void retire(Slot slot, const std::string& reason = {});
+  /// Lets go of the music that has faded out.
+  void letFadedGo();
   /// Asked by the voice at the end of a pass, from the audio's thread.
   bool askAgain(Slot slot);
 
@@ -133,9 +140,16 @@ class DeviceAudio : public Audio {
 
   /// On the audio's thread only.
   std::array<Voice, 2> voices_;
+  /// Keeps what `fading_` plays until it has faded out.
+  std::unique_ptr<StreamedSound> fadingVoice_;
   /// Under the device's lock.
   std::array<StreamedSound*, 2> mixing_{};
   float musicVolume_ = 1;
+  /// The music's gain as it is heard, on its way to `musicVolume_`.
+  float musicGain_ = 0;
+  /// The music that was stopped or replaced, while it fades out, and its gain.
+  StreamedSound* fading_ = nullptr;
+  float fadingGain_ = 0;
   /// Where the device's thread takes a stream's samples before adding them.
   std::vector<float> taken_;
 

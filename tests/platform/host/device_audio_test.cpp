@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,9 +23,11 @@
 #include "platform/host/device_audio.h"
 #include "platform/io/data_error.h"
 #include "platform/io/decoder_process.h"
+#include "platform/io/files.h"
 #include "support/data_failure.h"
 #include "support/sample_files.h"
 #include "support/sound_files.h"
+#include "support/temp_folder.h"
 
 namespace varnel {
 namespace {
@@ -198,6 +203,54 @@ TEST(StreamedSound, AResampledLoopKeepsEveryFrameOfEachPass) {
         std::ranges::count_if(std::span(samples).first(taken), [](float sample) { return sample > 0.25F; });
     EXPECT_NEAR(heard, 3 * device.freq * device.channels, 2 * device.channels) << channels << ' ' << rate;
   }
+}
+
+/// A second of a sine at full swing, in stereo at 44.1 kHz: its largest step between two samples is 2 pi hz / 44100.
+Sound sine(double hz) {
+  std::vector<float> samples;
+  for (int frame = 0; frame < 44100; ++frame) {
+    const auto sample = static_cast<float>(std::sin(2 * std::numbers::pi * hz * frame / 44100));
+    samples.insert(samples.end(), {sample, sample});
+  }
+  return soundOf("sine", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100, samples));
+}
+
+TEST(DeviceAudio, TheMusicNeverJumpsWhereItStartsSwitchesStopsOrComesBackOn) {
+  const TempFolder folder;
+  const std::string recording = (folder.path() / "heard.raw").string();
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  {
+    std::optional<DeviceAudio> device;
+    DeviceAudio& audio = audioFrom("disk", device);
+    const auto hold = [&](int ms) {
+      const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+      while (Clock::now() < until) {
+        audio.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    };
+    const auto again = [] { return true; };
+    audio.playMusic(sine(300), 0, again, kNoFailure);
+    hold(300);
+    audio.playMusic(sine(330), 250, again, kNoFailure);
+    hold(300);
+    audio.setMusicVolume(0);
+    hold(100);
+    audio.setMusicVolume(1);
+    hold(100);
+    audio.stopMusic();
+    hold(150);
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  const std::string bytes = readFile(recording);
+  std::vector<float> heard(bytes.size() / sizeof(float));
+  std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
+  ASSERT_GT(heard.size(), 44100U);
+  float largest = 0;
+  for (std::size_t at = 2; at < heard.size(); ++at) largest = std::max(largest, std::abs(heard[at] - heard[at - 2]));
+  // The sine's own step is 0.047, and the gain's a few thousandths.
+  EXPECT_LT(largest, 0.056F);
+  EXPECT_GT(largest, 0.04F);
 }
 
 TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
