@@ -25,6 +25,17 @@ if(VARNEL_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(VARNEL_SANITIZE_THREAD)
+  if(VARNEL_SANITIZE)
+    message(FATAL_ERROR "VARNEL_SANITIZE_THREAD: the thread sanitizer cannot share a build with the address sanitizer")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+  # Wherever the build or a test runs a program of ours, beside the suppressions of its own: a report ends it with
+  # an error.
+  set(VARNEL_TSAN_OPTIONS "halt_on_error=1 second_deadlock_stack=1 exitcode=66 atexit_sleep_ms=0")
+endif()
+
 if(VARNEL_FUZZ)
   # Tracing comparisons takes most of a game's time, in the loops over pixels, and says little about numbers in a text.
   add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/decoding/under_sanitizer.h"
 #include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
 #include "support/sample_files.h"
@@ -75,7 +76,7 @@ TEST_P(HostileFile, IsAFailedLoadOrWorksAndTheGameGoesOn) {
   } else {
     EXPECT_THAT(errors, MatchesRegex("error: [^\n]*hostile[^\n]*\n"));
   }
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARNEL_UNDER_SANITIZER)
   EXPECT_LT(peak, kMostMemory);
 #endif
 }
@@ -91,7 +92,7 @@ TEST_P(HostileGame, RunsOnWithItsErrorLinesWithinTheMemoryOfAGame) {
   const bool halted = game.errors().ends_with("; the script is halted\n");
   EXPECT_EQ(game.output(), halted ? "done=null\n" : "done=1\n") << game.errors();
   EXPECT_THAT(game.errors(), MatchesRegex("(error: [^\n]*\n)*"));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARNEL_UNDER_SANITIZER)
   EXPECT_LT(peak, kMostMemoryOfAGame);
 #endif
 }
@@ -113,7 +114,7 @@ TEST(LooseFile, OfAGibibyteIsReadAsItsDecoderAsksNeverWhole) {
   [[maybe_unused]] const long long peak = game.peakMemoryWithDecoders();
   EXPECT_EQ(game.status(), 0) << game.errors();
   EXPECT_EQ(game.output(), "done=1\n") << game.errors();
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARNEL_UNDER_SANITIZER)
   EXPECT_LT(peak, kMostMemory);
 #endif
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/decoding/under_sanitizer.h"
 #include "support/temp_folder.h"
 #include "tools/outcomes.h"
 
@@ -25,7 +26,7 @@ TEST(HugeSheet, CutsOfItPastTheBudgetAreRefusedOneByOneAndTheGameGoesOn) {
               MatchesRegex("(error: script/MainSLG\\.vf:1: Animation\\.add\\(-,a([1-9]|10|11),p,1,1,5,0,0\\): "
                            "its frames would take the pictures and packs that the game holds at once "
                            "past 640 MiB\n){11}"));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARNEL_UNDER_SANITIZER)
   EXPECT_LT(peak, kMostMemory);
 #endif
 }

@@ -15,6 +15,7 @@
 
 #include <sndfile.h>
 
+#include "platform/decoding/under_sanitizer.h"
 #include "platform/io/files.h"
 #include "platform/io/resource_pack.h"
 
@@ -139,10 +140,13 @@ TEST(SlowFiles, NeitherHoldUpTheWindowNorItsEnd) {
   EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(1));
 
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  const auto asked = std::chrono::steady_clock::now();
+  [[maybe_unused]] const auto asked = std::chrono::steady_clock::now();
   game.terminate();
   EXPECT_EQ(game.status(), 0);
+  // Under the thread sanitizer SDL's search for sound cards, which the end waits for, takes seconds.
+#if !defined(VARNEL_UNDER_THREAD_SANITIZER)
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+#endif
 }
 
 /// At once, to a person. Under the address sanitizer, the game's check for leaks as it ends takes a good part of that

@@ -13,13 +13,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNEL_UNDER_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNEL_UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "platform/decoding/under_sanitizer.h"
 
 namespace varnel {
 namespace {
@@ -33,7 +27,7 @@ void limit(int resource, std::uint64_t most, const char* what) {
   orFail(setrlimit(resource, &bound), what);
 }
 
-#if !defined(VARNEL_UNDER_ADDRESS_SANITIZER)
+#if !defined(VARNEL_UNDER_SANITIZER)
 using Filter = std::unique_ptr<void, decltype(&seccomp_release)>;
 
 /// Reading the game's requests and answering them; writing to standard output and error, which lead nowhere; memory,
@@ -71,7 +65,7 @@ void lockDecoderProcess([[maybe_unused]] DecoderRole role) {
   orFail(static_cast<int>(syscall(SYS_close_range, STDERR_FILENO + 1, ~0U, 0)), "close_range");
   orFail(prctl(PR_SET_PDEATHSIG, SIGKILL), "prctl");
   limit(RLIMIT_CORE, 0, "setrlimit");
-#if !defined(VARNEL_UNDER_ADDRESS_SANITIZER)
+#if !defined(VARNEL_UNDER_SANITIZER)
   limit(RLIMIT_AS, addressSpaceOf(role), "setrlimit");
   allowOnlyDecoding();
 #endif

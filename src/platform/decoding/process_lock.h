@@ -20,9 +20,9 @@ constexpr const char* argumentOf(DecoderRole role) { return role == DecoderRole:
 
 /// Locks the calling process before it reads a byte of a file: it keeps only its standard descriptors, may map no more
 /// than `addressSpaceOf(role)`, writes no core file, ends with its parent, and from then on can make no system call
-/// but reading and writing those descriptors, managing its memory, and exiting; any other fails. Under the address
-/// sanitizer, whose shadow memory needs the address space and whose reports need files, only the first of these
-/// holds. Throws `std::system_error` when the kernel refuses.
+/// but reading and writing those descriptors, managing its memory, and exiting; any other fails. Under the address or
+/// the thread sanitizer, whose shadow memory needs the address space and whose reports need files, only the first
+/// three hold. Throws `std::system_error` when the kernel refuses.
 void lockDecoderProcess(DecoderRole role);
 
 }  // namespace varnel

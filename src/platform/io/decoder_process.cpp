@@ -233,7 +233,10 @@ void DecoderProcess::checkGoingOn() const {
   if (halted()) throw DataError(kHalted);
 }
 
-std::optional<pid_t> DecoderProcess::child() const { return child_ ? std::optional(child_->pid) : std::nullopt; }
+std::optional<pid_t> DecoderProcess::child() const {
+  const std::lock_guard lock(runningLock_);
+  return running_ != 0 ? std::optional(running_) : std::nullopt;
+}
 
 // The child keeps only the socket, as its standard input, and standard output and error, which lead nowhere: the
 // libraries' complaints are no lines of the game's.

@@ -31,7 +31,7 @@ class DecoderProcess final : public Decoders {
   void decodePicture(const ByteSource& file, RowSink& rows) override;
   std::unique_ptr<SoundStream> openSound(std::shared_ptr<const ByteSource> file) override;
 
-  /// The child's process, while one runs.
+  /// The child's process, while one runs and has not been ended. From any thread.
   std::optional<pid_t> child() const;
   /// Ends the child at once, from any thread, with whatever it has started: what waits on it fails as it would if the
   /// child had crashed.

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/decoding/picture_decoder.h"
+#include "platform/decoding/under_sanitizer.h"
 #include "platform/io/files.h"
 #include "support/data_failure.h"
 #include "support/sample_files.h"
@@ -82,7 +83,7 @@ TEST(PictureDecoder, KnownBombsAreRefusedAtOnceByTheirLibrariesLimits) {
     EXPECT_THAT(failureOf([&] { decodePictureRows(MemoryBytes(fixture("hostile/"s + name)), rows); }),
                 HasSubstr(reason))
         << name;
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VARNEL_UNDER_SANITIZER)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
 #endif
   }

@@ -22,6 +22,7 @@
 
 #include "platform/decoding/process_lock.h"
 #include "platform/decoding/sound_decoder.h"
+#include "platform/decoding/under_sanitizer.h"
 #include "platform/io/decoder_process.h"
 #include "platform/io/files.h"
 #include "platform/io/picture_file.h"
@@ -61,8 +62,8 @@ class LateKill {
   std::thread thread_;
 };
 
-// Under the address sanitizer the child is not locked: its runtime needs the address space and files.
-#if !defined(__SANITIZE_ADDRESS__)
+// Under the address and thread sanitizers the child is not locked: their runtimes need the address space and files.
+#if !defined(VARNEL_UNDER_SANITIZER)
 std::string procFile(pid_t process, const char* name) {
   std::ifstream file("/proc/" + std::to_string(process) + "/" + name);
   return {std::istreambuf_iterator<char>(file), {}};
@@ -130,8 +131,8 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
   }
 }
 
-// Under the address sanitizer the children have no cap of their own.
-#if !defined(__SANITIZE_ADDRESS__)
+// Under the address and thread sanitizers the children have no cap of their own.
+#if !defined(VARNEL_UNDER_SANITIZER)
 // Pictures and sounds decode in children of their own, each within its own cap: a sound that would hold most of a
 // decoder's memory is refused in its own, and the largest picture decodes beside a song that plays on.
 TEST(DecoderProcess, ASoundCannotHoldMemoryThatAPictureNeeds) {
