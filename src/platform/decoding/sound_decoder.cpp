@@ -43,6 +43,11 @@ std::vector<int> vorbisChannels(int channels) {
   }
 }
 
+/// Right after a seek into an MP3 of varying bitrate the library gives silence for a while: for as many as 26 of the
+/// file's frames (of 1,152 or 576 samples) in the files measured. So it seeks this many frames earlier, and decodes
+/// its way to the place.
+constexpr int kMp3FramesBeforeASeek = 64;
+
 }  // namespace
 
 /// The library reads the bytes through these calls, and keeps a pointer to the state they share.
@@ -84,6 +89,8 @@ struct SoundDecoder::Library {
   bool ended = false;
   /// Where each channel in WAV's order stands in a decoded frame, when the file keeps them otherwise.
   std::vector<int> reorder;
+  /// How many frames before the place a seek begins to decode.
+  sf_count_t seekBefore = 0;
 };
 
 SoundDecoder::SoundDecoder(const ByteSource& file) : library_(std::make_unique<Library>(file)) {
@@ -101,13 +108,26 @@ SoundDecoder::SoundDecoder(const ByteSource& file) : library_(std::make_unique<L
   channels_ = info.channels;
   sampleRate_ = info.samplerate;
   if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) library_->reorder = vorbisChannels(channels_);
+  if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+    // MPEG-1's rates, from 32 kHz up, have 1,152 samples a frame, and the others 576.
+    library_->seekBefore = static_cast<sf_count_t>(kMp3FramesBeforeASeek) * (sampleRate_ >= 32'000 ? 1152 : 576);
+  }
 }
 
 SoundDecoder::~SoundDecoder() = default;
 
 void SoundDecoder::seek(int ms) {
   const sf_count_t frame = static_cast<sf_count_t>(std::max(ms, 0)) * sampleRate_ / 1000;
-  library_->ended = sf_seek(library_->sound.get(), frame, SEEK_SET) < 0;
+  const sf_count_t from = std::max<sf_count_t>(frame - library_->seekBefore, 0);
+  library_->ended = sf_seek(library_->sound.get(), from, SEEK_SET) < 0;
+  std::vector<float> passed;
+  for (sf_count_t left = frame - from; left > 0 && !library_->ended;) {
+    const sf_count_t asked = std::min<sf_count_t>(left, 4096);
+    passed.resize(static_cast<std::size_t>(asked * channels_));
+    const sf_count_t count = sf_readf_float(library_->sound.get(), passed.data(), asked);
+    library_->ended = count < asked;
+    left -= asked;
+  }
 }
 
 std::size_t SoundDecoder::read(std::span<float> samples) {
