@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,5 +9,9 @@ namespace varnel {
 /// The bytes of a sound of so many frames at one level, encoded by the sound library as `format` (a container and an
 /// encoding, as it numbers them). Throws if the library cannot write it.
 std::string encodedSound(int format, int channels, int rate, int frames, float level = 0.5F);
+
+/// An MP3 file whose Info or Xing header, written with all its fields and the encoder's extension, says that the file
+/// has so many frames, and that its encoder put so many samples before the sound and after it (12 bits each).
+std::string retaggedMp3(std::string mp3, std::uint32_t frames, int delay, int padding);
 
 }  // namespace varnel

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <sndfile.h>
 
 #include "platform/decoding/data_error.h"
+#include "platform/decoding/mp3_encoder_tag.h"
 
 namespace varnel {
 namespace {
@@ -72,6 +76,7 @@ struct SoundDecoder::Library {
     try {
       const std::size_t taken =
           library.file.read(library.position, {static_cast<char*>(into), static_cast<std::size_t>(wanted)});
+      library.blank(static_cast<char*>(into), taken);
       library.position += static_cast<sf_count_t>(taken);
       return static_cast<sf_count_t>(taken);
     } catch (const DataError&) {
@@ -83,18 +88,38 @@ struct SoundDecoder::Library {
 
   static sf_count_t tell(void* self) { return of(self).position; }
 
+  /// Zeroes whatever of the blanked bytes lies in those just read at `position`.
+  void blank(char* bytes, std::size_t count) const {
+    const auto from = static_cast<std::uint64_t>(position);
+    const std::uint64_t first = std::max(from, blanked.first);
+    const std::uint64_t end = std::min(from + count, blanked.first + blanked.second);
+    if (first < end) std::fill(bytes + (first - from), bytes + (end - from), '\0');
+  }
+
   const ByteSource& file;
   sf_count_t position = 0;
   std::unique_ptr<SNDFILE, decltype(&sf_close)> sound{nullptr, sf_close};
   bool ended = false;
   /// Where each channel in WAV's order stands in a decoded frame, when the file keeps them otherwise.
   std::vector<int> reorder;
+  /// Where the bytes begin that the library is shown as zeros, and how many there are: the parts of a damaged MP3
+  /// tag that it must not believe.
+  std::pair<std::uint64_t, std::uint64_t> blanked{0, 0};
   /// How many frames before the place a seek begins to decode.
   sf_count_t seekBefore = 0;
 };
 
 SoundDecoder::SoundDecoder(const ByteSource& file) : library_(std::make_unique<Library>(file)) {
   static SF_VIRTUAL_IO calls{Library::length, Library::seek, Library::read, Library::write, Library::tell};
+  if (const std::optional<Mp3EncoderTag> tag = mp3EncoderTag(file)) {
+    // Without its header the file plays as one without a tag, every frame; without the delay and the padding, every
+    // frame that is counted, but the decoder's own delay.
+    if (!tag->countHolds(file.size())) {
+      library_->blanked = {tag->headerAt, 4};
+    } else if (!tag->leavesSamples()) {
+      library_->blanked = {tag->trimAt, 3};
+    }
+  }
   SF_INFO info{};
   library_->sound.reset(sf_open_virtual(&calls, SFM_READ, &info, library_.get()));
   if (!library_->sound) throw DataError("it is not a WAV, Ogg Vorbis or MP3 sound");

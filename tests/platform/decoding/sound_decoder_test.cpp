@@ -158,6 +158,34 @@ TEST(SoundDecoder, AnMp3GoesOnFromTheSampleWhereItIsAsked) {
   }
 }
 
+// Its frames hold 8,064 samples: 576 of delay, the 6,615 of the sound, and 873 of padding.
+TEST(SoundDecoder, AnMp3WhoseTagIsDamagedStillPlays) {
+  const std::string mp3 = fixture("sounds/bursts-44100-cbr.mp3");
+  // Ten bytes of header, and 118 of padding.
+  const std::string id3(std::string("ID3\x04\0\0\0\0\0\x76", 10) + std::string(118, '\0'));
+  struct Case {
+    std::string bytes;
+    std::size_t frames;
+    /// Where the first burst begins.
+    std::ptrdiff_t burst;
+  };
+  for (const auto& [bytes, frames, burst] : {
+           // More delay and padding than the frames hold: every sample but the decoder's own delay of 529.
+           Case{retaggedMp3(mp3, 7, 4095, 4095), 8064 - 529, 1000 + 576},
+           Case{id3 + retaggedMp3(mp3, 7, 4095, 4095), 8064 - 529, 1000 + 576},
+           // One frame, too few for its 3,342 bytes: as a file without a tag, whose first frame, the header's, is
+           // silent.
+           Case{retaggedMp3(mp3, 1, 576, 873), 9216, 1152 + 529 + 576 + 1000},
+           // More frames than there are: all to the end, with the padding.
+           Case{retaggedMp3(mp3, 0xFFFFFFFF, 576, 873), 8064 - 529 - 576, 1000},
+       }) {
+    Decoded file(bytes);
+    const std::vector<float> samples = decoded(file.decoder);
+    EXPECT_EQ(samples.size(), frames) << bytes.size();
+    EXPECT_NEAR(burstAt(samples), burst, 1) << bytes.size();
+  }
+}
+
 TEST(SoundDecoder, DamageEndsTheSoundWhereItBegins) {
   const std::string wav = encodedSound(kWav | SF_FORMAT_PCM_16, 1, 8000, 800);
   Decoded cut(wav.substr(0, wav.size() - 1000));
