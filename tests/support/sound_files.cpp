@@ -59,4 +59,19 @@ std::string encodedSound(int format, int channels, int rate, const std::vector<f
   return output.bytes;
 }
 
+std::string retaggedMp3(std::string mp3, std::uint32_t frames, int delay, int padding) {
+  std::size_t header = mp3.find("Info");
+  if (header > 64) header = mp3.find("Xing");
+  if (header > 64) throw std::runtime_error("the MP3 has no Info or Xing header in its first frame");
+  // The flags, the count of frames, the count of bytes, a table of contents and a quality, then the extension, whose
+  // delay and padding follow the encoder's name and eleven bytes more.
+  const std::size_t count = header + 8;
+  const std::size_t trim = count + 4 + 4 + 100 + 4 + 21;
+  for (int byte = 0; byte < 4; ++byte) mp3[count + byte] = static_cast<char>(frames >> (24 - 8 * byte));
+  mp3[trim] = static_cast<char>(delay >> 4);
+  mp3[trim + 1] = static_cast<char>((delay & 0xF) << 4 | (padding >> 8 & 0xF));
+  mp3[trim + 2] = static_cast<char>(padding);
+  return mp3;
+}
+
 }  // namespace varnel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +12,9 @@ namespace varnel {
 std::string encodedSound(int format, int channels, int rate, int frames, float level = 0.5F);
 /// The same for these samples, the channels of each frame one after the other.
 std::string encodedSound(int format, int channels, int rate, const std::vector<float>& samples);
+
+/// An MP3 file whose Info or Xing header, written with all its fields and the encoder's extension, says that the file
+/// has so many frames, and that its encoder put so many samples before the sound and after it (12 bits each).
+std::string retaggedMp3(std::string mp3, std::uint32_t frames, int delay, int padding);
 
 }  // namespace varnel

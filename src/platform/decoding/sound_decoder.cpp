@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <sndfile.h>
 
 #include "platform/decoding/data_error.h"
+#include "platform/decoding/mp3_encoder_tag.h"
 
 namespace varnel {
 namespace {
@@ -43,6 +47,11 @@ std::vector<int> vorbisChannels(int channels) {
   }
 }
 
+/// Right after a seek into an MP3 of varying bitrate the library gives silence for a while: for as many as 26 of the
+/// file's frames (of 1,152 or 576 samples) in the files measured. So it seeks this many frames earlier, and decodes
+/// its way to the place.
+constexpr int kMp3FramesBeforeASeek = 64;
+
 }  // namespace
 
 /// The library reads the bytes through these calls, and keeps a pointer to the state they share.
@@ -67,6 +76,7 @@ struct SoundDecoder::Library {
     try {
       const std::size_t taken =
           library.file.read(library.position, {static_cast<char*>(into), static_cast<std::size_t>(wanted)});
+      library.blank(static_cast<char*>(into), taken);
       library.position += static_cast<sf_count_t>(taken);
       return static_cast<sf_count_t>(taken);
     } catch (const DataError&) {
@@ -78,16 +88,38 @@ struct SoundDecoder::Library {
 
   static sf_count_t tell(void* self) { return of(self).position; }
 
+  /// Zeroes whatever of the blanked bytes lies in those just read at `position`.
+  void blank(char* bytes, std::size_t count) const {
+    const auto from = static_cast<std::uint64_t>(position);
+    const std::uint64_t first = std::max(from, blanked.first);
+    const std::uint64_t end = std::min(from + count, blanked.first + blanked.second);
+    if (first < end) std::fill(bytes + (first - from), bytes + (end - from), '\0');
+  }
+
   const ByteSource& file;
   sf_count_t position = 0;
   std::unique_ptr<SNDFILE, decltype(&sf_close)> sound{nullptr, sf_close};
   bool ended = false;
   /// Where each channel in WAV's order stands in a decoded frame, when the file keeps them otherwise.
   std::vector<int> reorder;
+  /// Where the bytes begin that the library is shown as zeros, and how many there are: the parts of a damaged MP3
+  /// tag that it must not believe.
+  std::pair<std::uint64_t, std::uint64_t> blanked{0, 0};
+  /// How many frames before the place a seek begins to decode.
+  sf_count_t seekBefore = 0;
 };
 
 SoundDecoder::SoundDecoder(const ByteSource& file) : library_(std::make_unique<Library>(file)) {
   static SF_VIRTUAL_IO calls{Library::length, Library::seek, Library::read, Library::write, Library::tell};
+  if (const std::optional<Mp3EncoderTag> tag = mp3EncoderTag(file)) {
+    // Without its header the file plays as one without a tag, every frame; without the delay and the padding, every
+    // frame that is counted, but the decoder's own delay.
+    if (!tag->countHolds(file.size())) {
+      library_->blanked = {tag->headerAt, 4};
+    } else if (!tag->leavesSamples()) {
+      library_->blanked = {tag->trimAt, 3};
+    }
+  }
   SF_INFO info{};
   library_->sound.reset(sf_open_virtual(&calls, SFM_READ, &info, library_.get()));
   if (!library_->sound) throw DataError("it is not a WAV, Ogg Vorbis or MP3 sound");
@@ -101,13 +133,26 @@ SoundDecoder::SoundDecoder(const ByteSource& file) : library_(std::make_unique<L
   channels_ = info.channels;
   sampleRate_ = info.samplerate;
   if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) library_->reorder = vorbisChannels(channels_);
+  if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
+    // MPEG-1's rates, from 32 kHz up, have 1,152 samples a frame, and the others 576.
+    library_->seekBefore = static_cast<sf_count_t>(kMp3FramesBeforeASeek) * (sampleRate_ >= 32'000 ? 1152 : 576);
+  }
 }
 
 SoundDecoder::~SoundDecoder() = default;
 
 void SoundDecoder::seek(int ms) {
   const sf_count_t frame = static_cast<sf_count_t>(std::max(ms, 0)) * sampleRate_ / 1000;
-  library_->ended = sf_seek(library_->sound.get(), frame, SEEK_SET) < 0;
+  const sf_count_t from = std::max<sf_count_t>(frame - library_->seekBefore, 0);
+  library_->ended = sf_seek(library_->sound.get(), from, SEEK_SET) < 0;
+  std::vector<float> passed;
+  for (sf_count_t left = frame - from; left > 0 && !library_->ended;) {
+    const sf_count_t asked = std::min<sf_count_t>(left, 4096);
+    passed.resize(static_cast<std::size_t>(asked * channels_));
+    const sf_count_t count = sf_readf_float(library_->sound.get(), passed.data(), asked);
+    library_->ended = count < asked;
+    left -= asked;
+  }
 }
 
 std::size_t SoundDecoder::read(std::span<float> samples) {

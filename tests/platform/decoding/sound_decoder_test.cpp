@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +103,86 @@ TEST(SoundDecoder, StartsWhereItIsAsked) {
       file.decoder.seek(startMs);
       EXPECT_EQ(decoded(file.decoder).size(), left) << std::hex << format << std::dec << ' ' << startMs;
     }
+  }
+}
+
+/// A tone broken by two bursts, each 10 ms of 2 kHz that begin at their peak, in a mono MP3 made from a WAV of so many
+/// frames: `sounds/README.md` tells how.
+struct Bursts {
+  const char* file;
+  int rate, frames;
+  /// Where the bursts begin in the WAV.
+  int first, second;
+};
+constexpr std::array kBursts{Bursts{"sounds/bursts-44100-cbr.mp3", 44100, 6615, 1000, 4410},
+                             Bursts{"sounds/bursts-22050-vbr.mp3", 22050, 55125, 500, 44100}};
+
+/// Where the first burst at or after `from` begins, by the first sample louder than the tone; -1 without one.
+std::ptrdiff_t burstAt(const std::vector<float>& samples, std::ptrdiff_t from = 0) {
+  const auto loud = std::find_if(samples.begin() + std::min<std::ptrdiff_t>(from, std::ssize(samples)), samples.end(),
+                                 [](float sample) { return std::abs(sample) > 0.5F; });
+  return loud == samples.end() ? -1 : loud - samples.begin();
+}
+
+// The encoder's tag gives the silence it put before the sound and after it, which a loop must not play.
+TEST(SoundDecoder, AnMp3GivesTheSamplesOfItsWavAndNoMore) {
+  for (const Bursts& sound : kBursts) {
+    SCOPED_TRACE(sound.file);
+    Decoded file(fixture(sound.file));
+    ASSERT_EQ(file.decoder.sampleRate(), sound.rate);
+    const std::vector<float> samples = decoded(file.decoder);
+    EXPECT_EQ(samples.size(), sound.frames);
+    EXPECT_NEAR(burstAt(samples), sound.first, 1);
+    EXPECT_NEAR(burstAt(samples, sound.first + sound.rate / 100), sound.second, 1);
+  }
+}
+
+// As a loop does: to the end, then again from a start. Right after a seek the library alone gave silence for as much
+// as a burst lasts.
+TEST(SoundDecoder, AnMp3GoesOnFromTheSampleWhereItIsAsked) {
+  for (const Bursts& sound : kBursts) {
+    SCOPED_TRACE(sound.file);
+    Decoded file(fixture(sound.file));
+    const std::vector<float> whole = decoded(file.decoder);
+    const int secondMs = sound.second * 1000 / sound.rate;
+    for (const int ms : {secondMs, secondMs - 37, 1, 0, sound.frames * 1000 / sound.rate - 5}) {
+      file.decoder.seek(ms);
+      const std::vector<float> pass = decoded(file.decoder);
+      const auto at = static_cast<std::ptrdiff_t>(ms) * sound.rate / 1000;
+      ASSERT_EQ(pass.size(), whole.size() - at) << ms;
+      EXPECT_THAT(pass, testing::Pointwise(FloatNear(1e-5F), std::vector(whole.begin() + at, whole.end()))) << ms;
+      if (ms == secondMs) {
+        EXPECT_NEAR(burstAt(pass), 0, 1);
+      }
+    }
+  }
+}
+
+// Its frames hold 8,064 samples: 576 of delay, the 6,615 of the sound, and 873 of padding.
+TEST(SoundDecoder, AnMp3WhoseTagIsDamagedStillPlays) {
+  const std::string mp3 = fixture("sounds/bursts-44100-cbr.mp3");
+  // Ten bytes of header, and 118 of padding.
+  const std::string id3(std::string("ID3\x04\0\0\0\0\0\x76", 10) + std::string(118, '\0'));
+  struct Case {
+    std::string bytes;
+    std::size_t frames;
+    /// Where the first burst begins.
+    std::ptrdiff_t burst;
+  };
+  for (const auto& [bytes, frames, burst] : {
+           // More delay and padding than the frames hold: every sample but the decoder's own delay of 529.
+           Case{retaggedMp3(mp3, 7, 4095, 4095), 8064 - 529, 1000 + 576},
+           Case{id3 + retaggedMp3(mp3, 7, 4095, 4095), 8064 - 529, 1000 + 576},
+           // One frame, too few for its 3,342 bytes: as a file without a tag, whose first frame, the header's, is
+           // silent.
+           Case{retaggedMp3(mp3, 1, 576, 873), 9216, 1152 + 529 + 576 + 1000},
+           // More frames than there are: all to the end, with the padding.
+           Case{retaggedMp3(mp3, 0xFFFFFFFF, 576, 873), 8064 - 529 - 576, 1000},
+       }) {
+    Decoded file(bytes);
+    const std::vector<float> samples = decoded(file.decoder);
+    EXPECT_EQ(samples.size(), frames) << bytes.size();
+    EXPECT_NEAR(burstAt(samples), burst, 1) << bytes.size();
   }
 }
 

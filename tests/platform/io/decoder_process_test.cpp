@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -128,6 +129,28 @@ TEST(DecoderProcess, SoundsComeOutOfTheChildSampleForSampleAsTheyDecodeHere) {
         everySample([&](std::span<float> block) { return here.read(block); }, here.channels(), 1000);
     EXPECT_GT(fromChild.size(), 0);
     EXPECT_TRUE(fromChild == fromHere) << bytes.substr(0, 4);
+  }
+}
+
+// The encoder's delay and padding are left out, and a damaged tag's are not trusted, in the locked child as here; a
+// seek lands on the sample, and what follows it is not silence.
+TEST(DecoderProcess, AnMp3ComesOutOfTheChildWithTheSamplesOfItsSoundFromWhereItIsAsked) {
+  const std::string vbr = fixture("sounds/bursts-22050-vbr.mp3");
+  const std::string damaged = retaggedMp3(fixture("sounds/bursts-44100-cbr.mp3"), 7, 4095, 4095);
+  for (const auto& [bytes, frames, ms] : {std::tuple(vbr, 55125, 2000), std::tuple(damaged, 8064 - 529, 100)}) {
+    const auto file = std::make_shared<const HeldBytes>(bytes);
+    SoundFile child(file);
+    SoundDecoder here(*file);
+    const auto readChild = [&](std::span<float> block) { return child.read(block); };
+    const auto readHere = [&](std::span<float> block) { return here.read(block); };
+    EXPECT_EQ(everySample(readChild, 1, 4096).size(), frames);
+    child.seek(ms);
+    const std::vector<float> fromChild = everySample(readChild, 1, 4096);
+    const std::vector<float> whole = everySample(readHere, 1, 1000);
+    ASSERT_EQ(fromChild.size(), frames - ms * child.sampleRate() / 1000);
+    // After a seek the decoder's filters begin elsewhere, and come to the same samples within their rounding.
+    EXPECT_THAT(fromChild, testing::Pointwise(testing::FloatNear(1e-5F),
+                                              std::vector(whole.end() - fromChild.size(), whole.end())));
   }
 }
 
