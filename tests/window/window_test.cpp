@@ -149,9 +149,10 @@ TEST(SlowFiles, NeitherHoldUpTheWindowNorItsEnd) {
 #endif
 }
 
-/// At once, to a person. Under the address sanitizer, the game's check for leaks as it ends takes a good part of that
-/// by itself, and the freeing of a large picture more, on a busy machine above all.
-#if defined(__SANITIZE_ADDRESS__)
+/// At once, to a person. Under a sanitizer, the game's check for leaks as it ends takes a good part of that by itself,
+/// and the freeing of a large picture more, on a busy machine above all; under the thread sanitizer SDL's search for a
+/// sound card takes longer.
+#if defined(VARNEL_UNDER_SANITIZER)
 constexpr auto kAtOnce = std::chrono::seconds(2);
 #else
 constexpr auto kAtOnce = std::chrono::seconds(1);
