@@ -151,7 +151,7 @@ VScript::FileWait VScript::awaitFile() {
 
 void VScript::leaveFileWait() {
   ++fileWaits_;
-  global.host.loop().dropAside();
+  awaitingFile_ = false;
 }
 
 std::optional<std::string_view> VScript::runaway(const Statement& statement) const {

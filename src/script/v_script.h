@@ -49,9 +49,6 @@ class VScript {
   const Listener tapWait = resumer();
   /// The function that "Url.error" has named.
   std::optional<std::string> urlErrorFunction;
-  /// Counts the saved games that were restored. A reply that was asked for before the last one is dropped.
-  int restores = 0;
-
   /// One wait for a file, by which a load knows whether the script still waits for what it brings.
   using FileWait = std::uint64_t;
 
@@ -72,13 +69,14 @@ class VScript {
   /// Counts a file to load or a sound to start, for the statement. A run that has started 1,000 without a wait is a
   /// loop that would never give the player a turn, however slowly it goes: this one halts it instead, and says false.
   bool mayStart(const Statement& statement);
-  /// The script waits for a file, and no longer for any other. That is no wait of the player's, so the statements that
-  /// run once it has come count on with those before, for the guard against a script that never waits. A load hands
-  /// on its result or its failure only while the script `awaits` the wait, and drops it once the wait is left.
+  /// The script waits for a file or a reply, and no longer for any other. That is no wait of the player's, so the
+  /// statements that run once it has come count on with those before, for the guard against a script that never waits.
+  /// A load hands on its result or its failure only while the script `awaits` the wait, and drops it once the wait is
+  /// left.
   FileWait awaitFile();
   bool awaits(FileWait wait) const { return wait == fileWaits_; }
-  /// Leaves the wait for a file, as an exit or a restore does: its file is no longer wanted, and neither is anything
-  /// still waiting to be read aside.
+  /// Leaves the wait for a file or a reply, as an exit or a restore does: what it brings is no longer wanted, and the
+  /// next resume starts a run of its own.
   void leaveFileWait();
 
   /// Makes these the next statements, in this order.

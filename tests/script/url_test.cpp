@@ -47,6 +47,20 @@ TEST_F(Url, AFailureRunsTheErrorFunctionInsteadOfTheReply) {
   }
 }
 
+TEST_F(Url, AReplyThatComesOnceItsWaitIsLeftIsDropped) {
+  for (const std::string address : {"@server/news", "@server/broken"}) {
+    TrailGame game("Wait.time(5);Call.log(s);Url.get(" + address + ");Call.log(a);",
+                   {.parameters = {{"server", server.address()}}});
+    // To the tick that sends the request, and not yet to the frame that takes the reply.
+    game.host().runFor(44.5);
+    ASSERT_EQ(game.trail(), "s");
+    game.run("Exit.run()");
+    game.frames(5);
+    EXPECT_EQ(game.trail(), "s") << address;
+    EXPECT_THAT(game.takeErrors(), testing::IsEmpty()) << address;
+  }
+}
+
 TEST_F(Url, GotoOpensALinkAndAnUnknownOperationIsSkipped) {
   TrailGame game("Url.goto(https,example.org/a);Url.other();Url.goto(http,example.org,_blank);Call.log(a);");
   EXPECT_THAT(game.host().linksOpened(), testing::ElementsAre("https://example.org/a", "http://example.org"));

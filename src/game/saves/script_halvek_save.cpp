@@ -76,8 +76,9 @@ void restore(VHalvekObject& game, const SaveFile& save, Restart restart) {
   // The scene that is left must neither write to the loaded game nor resume its script.
   if (const auto battle = game.sMap.lock()) battle->discard();
   game.global.manager.clear();
-  ++game.script.restores;
   game.script.leaveFileWait();
+  // The old game's files, still to be read, would hold up the restored game's first.
+  game.global.host.loop().dropAside();
 
   restoreState(game, save);
   // A field save drops a pending saved battle, from which the next battle would otherwise be rebuilt.

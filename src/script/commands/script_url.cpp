@@ -31,8 +31,9 @@ Flow request(VScript& script, const Statement& statement) {
       std::make_shared<const Statement>(shown(statement), statement.place, shown(Statement(statement.written)));
   // A wrong count waits for the outcome, to share a line with a failure.
   auto countFault = std::make_shared<std::optional<std::string>>(script.takeHeldFault(statement));
-  const auto failed = [&script, restores = script.restores, asked, countFault](const std::string& reason) {
-    if (restores != script.restores) return;
+  const VScript::FileWait wait = script.awaitFile();
+  const auto failed = [&script, wait, asked, countFault](const std::string& reason) {
+    if (!script.awaits(wait)) return;
     const ArgumentsCheck check(script, *asked, std::exchange(*countFault, std::nullopt));
     if (script.urlErrorFunction) {
       ScriptFunction::callBound(script, *script.urlErrorFunction, *asked, "the failed request");
@@ -40,8 +41,8 @@ Flow request(VScript& script, const Statement& statement) {
       script.halt(*asked, "the request failed: " + reason);
     }
   };
-  const auto answered = [&script, restores = script.restores, address, asked, countFault](INet::Reply reply) {
-    if (restores != script.restores) return;
+  const auto answered = [&script, wait, address, asked, countFault](INet::Reply reply) {
+    if (!script.awaits(wait)) return;
     if (const auto fault = std::exchange(*countFault, std::nullopt)) script.skipOnce(*asked, *fault);
     script.runNested(address, std::get<std::string>(reply));
   };
