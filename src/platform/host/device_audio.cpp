@@ -286,6 +286,8 @@ void DeviceAudio::retire(Slot slot, const std::string& reason) {
 }
 
 void DeviceAudio::letFadedGo() {
+  // Without a device nothing fades, and SDL is not to be called from this thread.
+  if (!fadingVoice_) return;
   std::unique_ptr<StreamedSound> faded;
   {
     const Lock device(device_);
