@@ -408,6 +408,9 @@ void DecoderProcess::serve(const wire::Received& message, RowSink* rows) {
 }
 
 std::string_view DecoderProcess::readFor(const ByteSource& file, std::uint64_t offset, std::size_t length) {
+  if (const std::optional<std::string_view> held = file.held()) {
+    return held->substr(static_cast<std::size_t>(std::min<std::uint64_t>(offset, held->size())), length);
+  }
   bytes_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, file.size() - std::min(offset, file.size()))));
   try {
     bytes_.resize(file.read(offset, bytes_));

@@ -84,8 +84,9 @@ class DecoderProcess final : public Decoders {
                       const Exchange& exchange);
   /// Serves one message of the child's on the way to its answer. Rows go to `rows`, or nowhere without one.
   void serve(const wire::Received& message, RowSink* rows);
-  /// Reads so much of the file, from that offset, for the child: fewer at its end, and none where it cannot be read,
-  /// which the child takes for the end, as the libraries do. They hold until the next read.
+  /// So much of the file, from that offset, for the child: fewer at its end, and none where it cannot be read, which
+  /// the child takes for the end, as the libraries do. They are where the file holds them, or else read into `bytes_`,
+  /// and hold until the next read.
   std::string_view readFor(const ByteSource& file, std::uint64_t offset, std::size_t length);
   /// Ends the child, and says how it ended.
   std::string end(const wire::WireError& error, std::chrono::seconds allowed);
