@@ -76,9 +76,7 @@ class Rows final : public RowSink {
 template <class Picture, class Sound>
 void decodeAll(benchmark::State& state, Picture picture, Sound sound) {
   std::vector<float> samples(std::size_t{1} << 16);
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  const auto pass = [&] {
     for (const std::string& file : files().pictures) {
       Rows rows;
       picture(MemoryBytes(file), rows);
@@ -86,6 +84,13 @@ void decodeAll(benchmark::State& state, Picture picture, Sound sound) {
     for (const std::string& file : files().sounds) {
       sound(std::make_shared<const MemoryBytes>(file), samples);
     }
+  };
+  // Neither the reading of the files nor the start of the child is measured: a game pays each once.
+  pass();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    pass();
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   // The child's work is not this process's, so the time is the time that passes.
