@@ -344,6 +344,21 @@ TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds
   EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
 }
 
+// Samples come straight into the block that the game reads into, which is room for what it asked for and no more.
+TEST(DecoderProcess, SamplesPastTheBlockOrShortOfAFrameEndTheChild) {
+  using wire::Kind;
+  using wire::Message;
+  for (const auto& [channels, samples] : {std::pair(1, escaped(Message{Kind::Samples}.add(0.1F).add(0.2F).add(0.3F))),
+                                          std::pair(2, escaped(Message{Kind::Samples}.add(0.1F)))}) {
+    const ScriptedDecoder scripted(say(opened(channels, 8000) + samples));
+    DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+    const std::unique_ptr<SoundStream> sound = decoders.openSound(unread());
+    std::vector<float> block(2, 0.5F);
+    EXPECT_EQ(failureOf([&] { sound->read(block); }), "its decoder answered nonsense, and was stopped") << channels;
+    EXPECT_EQ(decoders.child(), std::nullopt) << channels;
+  }
+}
+
 // A locked child can start nothing; should one start a process all the same, that is ended with it, in the child's
 // group or out of it.
 TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
