@@ -107,7 +107,7 @@ void decodeInTheChild(benchmark::State& state) {
         }
       });
 }
-BENCHMARK(decodeInTheChild)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeInTheChild)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void decodeHere(benchmark::State& state) {
   decodeAll(
@@ -118,11 +118,13 @@ void decodeHere(benchmark::State& state) {
         }
       });
 }
-BENCHMARK(decodeHere)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeHere)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
+// Of three runs of each, the least, as a busy machine only ever adds: one run of each was as likely to meet another's
+// build as not.
 const Ratios kRatios{
-    {"Time to decode pictures and the game's sounds in the decoder process, to that here", "decodeInTheChild",
-     "decodeHere", 1.5, "seconds"},
+    {"Time to decode pictures and the game's sounds in the decoder process, to that here", "decodeInTheChild/repeats:3",
+     "decodeHere/repeats:3", 1.5, "seconds"},
 };
 
 }  // namespace
