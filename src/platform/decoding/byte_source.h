@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class ByteSource {
   /// Fills `into` from `offset` on, and gives how many bytes it filled: fewer only at the end. Throws `DataError`
   /// when the bytes cannot be had.
   virtual std::size_t read(std::uint64_t offset, std::span<char> into) const = 0;
+  /// All the bytes where they lie, for a source that holds them in memory, so that they need not be copied to be
+  /// sent; nothing for one that reads them from elsewhere.
+  virtual std::optional<std::string_view> held() const { return std::nullopt; }
 };
 
 /// Bytes that someone else holds, for as long as this lives.
@@ -33,6 +37,7 @@ class MemoryBytes final : public ByteSource {
     if (offset >= bytes_.size()) return 0;
     return bytes_.copy(into.data(), into.size(), static_cast<std::size_t>(offset));
   }
+  std::optional<std::string_view> held() const override { return bytes_; }
 
  private:
   std::string_view bytes_;
@@ -47,6 +52,7 @@ class HeldBytes final : public ByteSource {
   std::size_t read(std::uint64_t offset, std::span<char> into) const override {
     return MemoryBytes(bytes_).read(offset, into);
   }
+  std::optional<std::string_view> held() const override { return bytes_; }
 
  private:
   std::string bytes_;

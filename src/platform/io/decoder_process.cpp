@@ -134,17 +134,24 @@ class DecoderProcess::Sound final : public SoundStream {
     framesSinceSeek_ = 0;
   }
 
+  // The samples come straight into the block, which is room for no more than were asked for.
   std::size_t read(std::span<float> samples) override {
     const auto frames = static_cast<std::uint32_t>(samples.size() / channels());
-    const Message answer = process_.callAbout(
-        *this, [&](std::uint32_t number) { return Message{Kind::ReadSound}.add(number).add(frames); }, Kind::Samples);
-    const std::size_t count = answer.body.size() / sizeof(float);
-    if (answer.body.size() % (channels() * sizeof(float)) != 0 || count > samples.size()) {
+    const std::size_t bytes = process_.callAbout(
+        *this, [&](std::uint32_t number) { return Message{Kind::ReadSound}.add(number).add(frames); }, Kind::Samples,
+        {reinterpret_cast<char*>(samples.data()), samples.size_bytes()});
+    if (bytes > samples.size_bytes() || bytes % (channels() * sizeof(float)) != 0) {
       throw DataError(process_.endGarbled(opened_.generation));
     }
-    std::memcpy(samples.data(), answer.body.data(), count * sizeof(float));
+    const std::size_t count = bytes / sizeof(float);
     // A sample outside -1 to 1 is no sound that the decoder makes, and NaN would pass through a clamp to the device.
-    for (float& sample : samples.first(count)) sample = std::isnan(sample) ? 0.0F : std::clamp(sample, -1.0F, 1.0F);
+    // A block seldom holds one, so it is first only looked through, which is quicker.
+    const std::span<float> block = samples.first(count);
+    int outside = 0;
+    for (const float sample : block) outside |= static_cast<int>(!(std::fabs(sample) <= 1.0F));
+    if (outside != 0) {
+      for (float& sample : block) sample = std::isnan(sample) ? 0.0F : std::clamp(sample, -1.0F, 1.0F);
+    }
     framesSinceSeek_ += count / channels();
     return count / channels();
   }
@@ -312,22 +319,29 @@ std::string DecoderProcess::end(const WireError& error, std::chrono::seconds all
   }
 }
 
-Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::seconds allowed, RowSink* rows) {
+wire::Received DecoderProcess::call(const Message& request, Kind answer, std::chrono::seconds allowed,
+                                    const Exchange& exchange) {
   checkGoingOn();
   if (!child_) start();
   child_->channel.setDeadline(wire::Channel::Clock::now() + allowed);
   pictureSize_.reset();
+  // Once the picture is refused, its rows are still checked, and go nowhere.
+  RowSink* rows = exchange.rows;
   std::exception_ptr refusal;
   bool answered = false;
   try {
-    child_->channel.send(request);
+    wire::Channel& channel = child_->channel;
+    channel.send(request.kind, request.body, exchange.start);
     for (;;) {
-      Message message = child_->channel.receive();
+      const wire::Received message = exchange.room.empty() ? channel.receive() : channel.receive(answer, exchange.room);
       switch (message.kind) {
         case Kind::Done:
         case Kind::Opened:
         case Kind::Samples:
           if (message.kind != answer) throw WireError{WireError::Reason::Garbled};
+          answered = true;
+          // A refused picture is none, whatever the child says.
+          if (refusal) std::rethrow_exception(refusal);
           return message;
         case Kind::Failed:
           answered = true;
@@ -336,7 +350,8 @@ Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::s
         case Kind::PictureSize: try { serve(message, rows);
           } catch (const DataError&) {
             refusal = std::current_exception();
-            child_->channel.send(Message{Kind::Refuse});
+            rows = nullptr;
+            channel.send(Message{Kind::Refuse});
           }
           break;
         default: serve(message, rows);
@@ -352,7 +367,7 @@ Message DecoderProcess::call(const Message& request, Kind answer, std::chrono::s
 }
 
 // The child is no more trusted than the file it reads: whatever it sends is checked before it is used.
-void DecoderProcess::serve(const Message& message, RowSink* rows) {
+void DecoderProcess::serve(const wire::Received& message, RowSink* rows) {
   wire::Fields fields(message.body);
   switch (message.kind) {
     case Kind::ReadBytes: {
@@ -362,22 +377,19 @@ void DecoderProcess::serve(const Message& message, RowSink* rows) {
       const auto sound = sounds_.find(number);
       const ByteSource* source = number == 0 ? picture_ : sound == sounds_.end() ? nullptr : sound->second.get();
       if (!source || length > wire::Channel::kLargestBody) throw WireError{WireError::Reason::Garbled};
-      std::string bytes(length, '\0');
-      try {
-        bytes.resize(source->read(offset, bytes));
-      } catch (const DataError&) {
-        bytes.clear();  // The decoder takes it for the end of the file, as the libraries do.
-      }
-      child_->channel.send(Message{Kind::Bytes}.addBytes(bytes));
+      child_->channel.send(Kind::Bytes, readFor(*source, offset, length));
+      // Far more than a read usually asks for is not kept.
+      if (bytes_.capacity() > 2 * wire::kReadAhead) bytes_ = std::string();
       return;
     }
     case Kind::PictureSize: {
       const auto width = fields.next<int>();
       const auto height = fields.next<int>();
       if (!rows || pictureSize_ || !PictureLimits::allow(width, height)) throw WireError{WireError::Reason::Garbled};
-      rows->begin(width, height);
       pictureSize_.emplace(width, height);
-      child_->channel.send(Message{Kind::GoOn});
+      rows->begin(width, height);
+      // The child goes on without it, and a refusal is what it must hear soon.
+      child_->channel.sendWithNext(Message{Kind::GoOn});
       return;
     }
     case Kind::Pixels: {
@@ -391,18 +403,32 @@ void DecoderProcess::serve(const Message& message, RowSink* rows) {
       if (!inside || pixels.size() != 4 * static_cast<std::size_t>((width - firstX + stepX - 1) / stepX)) {
         throw WireError{WireError::Reason::Garbled};
       }
-      rows->putPixels(y, firstX, stepX, pixels);
+      if (rows) rows->putPixels(y, firstX, stepX, pixels);
       return;
     }
     default: throw WireError{WireError::Reason::Garbled};
   }
 }
 
+std::string_view DecoderProcess::readFor(const ByteSource& file, std::uint64_t offset, std::size_t length) {
+  if (const std::optional<std::string_view> held = file.held()) {
+    return held->substr(static_cast<std::size_t>(std::min<std::uint64_t>(offset, held->size())), length);
+  }
+  bytes_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length, file.size() - std::min(offset, file.size()))));
+  try {
+    bytes_.resize(file.read(offset, bytes_));
+  } catch (const DataError&) {
+    bytes_.clear();
+  }
+  return bytes_;
+}
+
 void DecoderProcess::decodePicture(const ByteSource& file, RowSink& rows) {
   const auto turn = takeTurn();
   picture_ = &file;
   try {
-    call(Message{Kind::DecodePicture}.add(file.size()), Kind::Done, kPictureDeadline, &rows);
+    call(Message{Kind::DecodePicture}.add(file.size()), Kind::Done, kPictureDeadline,
+         {.start = readFor(file, 0, wire::kReadAhead), .rows = &rows});
   } catch (...) {
     picture_ = nullptr;
     throw;
@@ -414,9 +440,10 @@ DecoderProcess::Opened DecoderProcess::open(const std::shared_ptr<const ByteSour
   if (!child_) start();
   const Opened opened{generation_, ++lastSound_};
   sounds_.emplace(opened.number, file);
-  Message answer;
+  wire::Received answer;
   try {
-    answer = call(Message{Kind::OpenSound}.add(opened.number).add(file->size()), Kind::Opened, kSoundDeadline);
+    answer = call(Message{Kind::OpenSound}.add(opened.number).add(file->size()), Kind::Opened, kSoundDeadline,
+                  {.start = readFor(*file, 0, wire::kReadAhead)});
   } catch (const DataError&) {
     sounds_.erase(opened.number);
     throw;
@@ -442,7 +469,7 @@ std::unique_ptr<SoundStream> DecoderProcess::openSound(std::shared_ptr<const Byt
 }
 
 template <class Request>
-Message DecoderProcess::callAbout(Sound& sound, Request request, Kind answer) {
+std::size_t DecoderProcess::callAbout(Sound& sound, Request request, Kind answer, std::span<char> room) {
   const auto turn = takeTurn();
   if (!child_ || sound.opened_.generation != generation_) {
     const Opened again = open(sound.file_);
@@ -450,9 +477,9 @@ Message DecoderProcess::callAbout(Sound& sound, Request request, Kind answer) {
       throw DataError("its decoder has ended");
     }
     sound.opened_ = again;
-    call(Message{Kind::SeekSound}.add(again.number).add(sound.playedMs()), Kind::Done, kSoundDeadline);
+    call(Message{Kind::SeekSound}.add(again.number).add(sound.playedMs()), Kind::Done, kSoundDeadline, {});
   }
-  return call(request(sound.opened_.number), answer, kSoundDeadline);
+  return call(request(sound.opened_.number), answer, kSoundDeadline, {.room = room}).body.size();
 }
 
 std::string DecoderProcess::endGarbled(std::uint64_t generation) {
@@ -466,7 +493,7 @@ void DecoderProcess::closeSound(const Opened& opened) {
   if (!child_ || opened.generation != generation_) return;
   sounds_.erase(opened.number);
   try {
-    call(Message{Kind::CloseSound}.add(opened.number), Kind::Done, kSoundDeadline);
+    call(Message{Kind::CloseSound}.add(opened.number), Kind::Done, kSoundDeadline, {});
   } catch (const DataError&) {
   }
 }

@@ -7,6 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include <sys/types.h>
 
@@ -64,13 +67,27 @@ class DecoderProcess final : public Decoders {
     int rate = 0;
   };
 
-  /// Sends the request and serves the child until its answer, of the kind given, which is returned. Throws
-  /// `DataError` for a `Failed` answer, and for an end of the child, its deadline or any other answer, in which cases
-  /// the child is ended.
-  wire::Message call(const wire::Message& request, wire::Kind answer, std::chrono::seconds allowed,
-                     RowSink* rows = nullptr);
-  /// Serves one message of the child's on the way to its answer.
-  void serve(const wire::Message& message, RowSink* rows);
+  /// What goes with a request, and where what comes of it goes.
+  struct Exchange {
+    /// Sent after the request's fields: the start of the file that it is about.
+    std::string_view start;
+    /// Where a picture's rows go.
+    RowSink* rows = nullptr;
+    /// Where the answer's body goes, straight from the socket, if anywhere.
+    std::span<char> room;
+  };
+
+  /// Sends the request and serves the child until its answer, of the kind given, which is returned: its body holds
+  /// until the next call. Throws `DataError` for a `Failed` answer, and for an end of the child, its deadline or any
+  /// other answer, in which cases the child is ended.
+  wire::Received call(const wire::Message& request, wire::Kind answer, std::chrono::seconds allowed,
+                      const Exchange& exchange);
+  /// Serves one message of the child's on the way to its answer. Rows go to `rows`, or nowhere without one.
+  void serve(const wire::Received& message, RowSink* rows);
+  /// So much of the file, from that offset, for the child: fewer at its end, and none where it cannot be read, which
+  /// the child takes for the end, as the libraries do. They are where the file holds them, or else read into `bytes_`,
+  /// and hold until the next read.
+  std::string_view readFor(const ByteSource& file, std::uint64_t offset, std::size_t length);
   /// Ends the child, and says how it ended.
   std::string end(const wire::WireError& error, std::chrono::seconds allowed);
   void start();
@@ -84,9 +101,9 @@ class DecoderProcess final : public Decoders {
   /// Opens the sound in the child, starting one if none runs. Throws `DataError`.
   Opened open(const std::shared_ptr<const ByteSource>& file);
   /// A request about a sound, made by `request` from its number; a sound whose child has ended is opened again first,
-  /// where it was.
+  /// where it was. Gives the size of the answer's body, which has gone to `room`, if there is one.
   template <class Request>
-  wire::Message callAbout(Sound& sound, Request request, wire::Kind answer);
+  std::size_t callAbout(Sound& sound, Request request, wire::Kind answer, std::span<char> room = {});
   /// Ends the child, if it is still the one that gave a sound's answer, which made no sense; says how it ended.
   std::string endGarbled(std::uint64_t generation);
   void closeSound(const Opened& opened);
@@ -101,8 +118,10 @@ class DecoderProcess final : public Decoders {
   /// What the child may ask to read: the picture being decoded is 0, and each open sound has its number.
   const ByteSource* picture_ = nullptr;
   std::map<std::uint32_t, std::shared_ptr<const ByteSource>> sounds_;
-  /// The size of the picture being decoded, once taken, against which its rows are checked.
+  /// The size of the picture being decoded, once told, against which its rows are checked.
   std::optional<std::pair<int, int>> pictureSize_;
+  /// What `readFor` read last, kept so that a read costs no allocation of its own.
+  std::string bytes_;
   /// Taken before `runningLock_`, never after it.
   std::mutex busy_;
   /// The child's process and our end of its socket while one runs, for `interrupt`, which does not wait for `busy_`.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <zip.h>
@@ -94,6 +96,7 @@ class ResourcePackRoot::Export::Bytes final : public ByteSource {
   std::size_t read(std::uint64_t offset, std::span<char> into) const override {
     return MemoryBytes(bytes_).read(offset, into);
   }
+  std::optional<std::string_view> held() const override { return bytes_; }
 
  private:
   std::string bytes_;

@@ -284,6 +284,46 @@ TEST(DecoderProcess, AChildThatStallsOrTalksNonsenseIsEndedAndTheLoadFails) {
   }
 }
 
+/// Refuses every picture, as a full budget does, and counts the rows that reach it all the same.
+struct RefusingRows final : RowSink {
+  void begin(int /*width*/, int /*height*/) override { throw DataError("no room for it"); }
+  void putPixels(int /*y*/, int /*firstX*/, int /*stepX*/, std::span<const char> /*pixels*/) override { ++rows; }
+  int rows = 0;
+};
+
+// The child goes on with a picture while the game takes its size, and stops once it hears that the game has refused it:
+// sixty-five million pixels, which take seconds to decode and send, are refused in a moment.
+TEST(DecoderProcess, ARefusedPictureStopsInAMomentAndNoneOfItsRowsArrive) {
+  const HeldBytes large(fixture("hostile/png-32000x2049-1bit-8kb.png"));
+  RefusingRows rows;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(failureOf([&] { decoders().decodePicture(large, rows); }), "no room for it");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(rows.rows, 0);
+  EXPECT_EQ(decodePicture(pngFile(2, 1, 0))->width(), 2);
+}
+
+// Whatever a child says after the game has refused its picture, the load fails with the refusal, and no row arrives;
+// the rows are still checked.
+TEST(DecoderProcess, ARefusedPictureFailsWhateverTheChildSaysAfter) {
+  using wire::Kind;
+  using wire::Message;
+  const std::string size = escaped(Message{Kind::PictureSize}.add(2).add(2));
+  const std::string row = escaped(Message{Kind::Pixels}.add(1).add(0).add(1).add(std::uint64_t{0}));
+  const std::string below = escaped(Message{Kind::Pixels}.add(2).add(0).add(1).add(std::uint64_t{0}));
+  for (const auto& [says, failure] : {
+           std::pair(size + row + escaped(Message{Kind::Done}), "no room for it"),
+           std::pair(size + row + escaped(Message{Kind::Failed}.addBytes("refused")), "no room for it"),
+           std::pair(size + below, "its decoder answered nonsense, and was stopped"),
+       }) {
+    const ScriptedDecoder scripted(say(says));
+    DecoderProcess decoders(scripted.program());
+    RefusingRows rows;
+    EXPECT_EQ(failureOf([&] { decoders.decodePicture(HeldBytes(pngFile(2, 2, 0)), rows); }), failure) << says;
+    EXPECT_EQ(rows.rows, 0) << says;
+  }
+}
+
 // A child may open a sound only as its decoder would: else SDL would be asked to resample from 1 Hz.
 TEST(DecoderProcess, ASoundOpenedOutsideTheDecodersBoundsEndsTheChildAndFailsTheLoad) {
   for (const auto& [channels, rate] :
@@ -328,6 +368,21 @@ TEST(DecoderProcess, SamplesThatAreNoNumberComeOutSilentAndInfiniteOnesAtTheEnds
   EXPECT_THAT(samples, testing::ElementsAre(0, 0, 1, -1, 0.5, -1, 0.25, 0.25));
 }
 
+// Samples come straight into the block that the game reads into, which is room for what it asked for and no more.
+TEST(DecoderProcess, SamplesPastTheBlockOrShortOfAFrameEndTheChild) {
+  using wire::Kind;
+  using wire::Message;
+  for (const auto& [channels, samples] : {std::pair(1, escaped(Message{Kind::Samples}.add(0.1F).add(0.2F).add(0.3F))),
+                                          std::pair(2, escaped(Message{Kind::Samples}.add(0.1F)))}) {
+    const ScriptedDecoder scripted(say(opened(channels, 8000) + samples));
+    DecoderProcess decoders(scripted.program(), DecoderRole::Sounds);
+    const std::unique_ptr<SoundStream> sound = decoders.openSound(unread());
+    std::vector<float> block(2, 0.5F);
+    EXPECT_EQ(failureOf([&] { sound->read(block); }), "its decoder answered nonsense, and was stopped") << channels;
+    EXPECT_EQ(decoders.child(), std::nullopt) << channels;
+  }
+}
+
 // A locked child can start nothing; should one start a process all the same, that is ended with it, in the child's
 // group or out of it.
 TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
@@ -341,20 +396,23 @@ TEST(DecoderProcess, AChildIsEndedWithAllThatItStarted) {
   }
 }
 
-/// Writes its number to the file beside the decoder that ends in ".started", and answers each picture with a pixel, as
-/// many seconds after it is asked for as the one that ends in ".delay" says.
-std::string answersEachPictureLate(std::string_view starts) {
+/// Writes its number to the file beside the decoder that ends in ".started", and answers each request for the picture
+/// with a pixel, as many seconds after it is asked for as the one that ends in ".delay" says.
+std::string answersEachPictureLate(std::string_view starts, const std::string& picture) {
   using wire::Kind;
   using wire::Message;
   const std::uint32_t pixel = 0xFFFFFFFF;
+  // The request: its kind, its length and the picture's size, 13 bytes, then the picture itself.
+  const std::size_t request = 13 + picture.size();
   return fmt::format(
       "echo $$ >>\"$0.started\"\n{}"
-      // Its request, of 13 bytes, then the go-ahead for the size, of 5.
-      "while [ \"$(head -c 13 | wc -c)\" = 13 ]; do\n"
-      "  sleep \"$(cat \"$0.delay\")\"\n  {}  head -c 5 >/dev/null\n  {}"
+      // The request; the go-ahead for the size, of 5 bytes, comes ahead of the next.
+      "while [ \"$(head -c {} | wc -c)\" = {} ]; do\n"
+      "  sleep \"$(cat \"$0.delay\")\"\n  {}  head -c 5 >/dev/null\n"
       "done\n",
-      starts, say(escaped(Message{Kind::PictureSize}.add(1).add(1))),
-      say(escaped(Message{Kind::Pixels}.add(0).add(0).add(1).add(pixel)) + escaped(Message{Kind::Done})));
+      starts, request, request,
+      say(escaped(Message{Kind::PictureSize}.add(1).add(1)) +
+          escaped(Message{Kind::Pixels}.add(0).add(0).add(1).add(pixel)) + escaped(Message{Kind::Done})));
 }
 
 // A game that ends halts its decoders: a pack of pictures that each take nearly the deadline ends at once, the picture
@@ -362,12 +420,13 @@ std::string answersEachPictureLate(std::string_view starts) {
 // group that holds its end of the socket. Once the halt is over, a picture starts a child again.
 TEST(DecoderProcess, AHaltEndsAPackOfSlowPicturesAtOnceAndNoChildStartsTillItIsOver) {
   for (const std::string& starts : {std::string(), kLeavesItsSession}) {
-    const ScriptedDecoder scripted(answersEachPictureLate(starts));
+    const std::string picture = pngFile(1, 1, 0);
+    const ScriptedDecoder scripted(answersEachPictureLate(starts, picture));
     replaceFile(scripted.program() += ".delay", "9");
     {
       DecoderProcess decoders(scripted.program());
       IgnoredRows rows;
-      const auto decode = [&] { decoders.decodePicture(HeldBytes(pngFile(1, 1, 0)), rows); };
+      const auto decode = [&] { decoders.decodePicture(HeldBytes(picture), rows); };
       std::vector<std::string> failures;
       std::thread pack([&] {
         for (int picture = 0; picture < 5; ++picture) failures.push_back(failureOf(decode));
