@@ -68,8 +68,8 @@ TEST_P(SeededPlaythrough, CarelessPlayLosesAndCanBeginAgain) {
 
 // There is one effect channel, so the next effect cuts off the one that plays.
 TEST_F(Playthrough, TheHornThatOpensTheFirstBattleIsHeardBeforeAnyOtherEffect) {
-  /// The horn's two notes, before it fades.
-  constexpr double kHornCallMs = 2000;
+  /// The horn's two notes, and the most of their fall.
+  constexpr double kHornCallMs = 2400;
   Player player(launch, 1);
   Console& console = player.console;
   std::vector<std::pair<std::string, double>> heard;
