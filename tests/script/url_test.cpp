@@ -61,10 +61,12 @@ TEST_F(Url, AReplyThatComesOnceItsWaitIsLeftIsDropped) {
   }
 }
 
-TEST_F(Url, GotoOpensALinkAndAnUnknownOperationIsSkipped) {
+TEST_F(Url, GotoOpensALinkAndAnUnknownOperationIsPassedOverWithALine) {
   TrailGame game("Url.goto(https,example.org/a);Url.other();Url.goto(http,example.org,_blank);Call.log(a);");
   EXPECT_THAT(game.host().linksOpened(), testing::ElementsAre("https://example.org/a", "http://example.org"));
   EXPECT_EQ(game.trail(), "a");
+  EXPECT_THAT(game.takeErrors(),
+              testing::ElementsAre(testing::EndsWith("Url.other(): no such operation, so it is passed over")));
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ Flow VHalvekSoundScript::analysis(const Statement& statement) {
       {"HalvekSound.playMusic", playMusic, {1, 2}}, {"HalvekSound.stopMusic", stopMusic, {0}},
       {"HalvekSound.stopEffect", stopEffect, {0}},  {"HalvekSound.stopAll", stopAll, {0}},
   };
-  // This family passes over what it does not know.
+  // This family passes over what it does not know, as a misspelling that the author is told of.
   const auto* operation = operations.find(statement);
-  if (!operation) return Flow::Continue;
+  if (!operation) return script_.skipOnce(statement, "no such operation, so it is passed over");
   const ArgumentsCheck check(script_, statement, operation->arguments);
   return operation->handler(*this, statement);
 }

@@ -72,9 +72,9 @@ Flow ScriptUrl::analysis(VScript& script, const Statement& statement) {
       {"Url.error", setErrorFunction, {1}},
       {"Url.goto", openLink, {2, 3}},
   };
-  // This family passes over what it does not know.
+  // This family passes over what it does not know, as a misspelling that the author is told of.
   const auto* operation = operations.find(statement);
-  if (!operation) return Flow::Continue;
+  if (!operation) return script.skipOnce(statement, "no such operation, so it is passed over");
   const ArgumentsCheck check(script, statement, operation->arguments);
   return operation->handler(script, statement);
 }

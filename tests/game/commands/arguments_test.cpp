@@ -186,7 +186,9 @@ TEST(Arguments, LeftOffInABlockWhereTheyMayBeTheyAreNoFault) {
   game.run("HalvekSMapChange.setWeather(0,100);HalvekSMapChange.setWeather();HalvekSMapChange.setWeather(40);");
   EXPECT_THAT(game.battle()->weather, ElementsAre(40, 0, 0, 0, 0));
   game.run("HalvekSound.playMusic(a.wav);HalvekSound.hum(1,2,3);");
-  EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: ")));
+  EXPECT_THAT(game.takeErrors(),
+              ElementsAre(HasSubstr("HalvekSound.playMusic(a.wav): a.wav: "),
+                          EndsWith("HalvekSound.hum(1,2,3): no such operation, so it is passed over")));
 }
 
 TEST(Arguments, EmptyParenthesesOfABattleAndItsBlockAreNoFault) {

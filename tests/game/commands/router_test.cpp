@@ -104,6 +104,7 @@ TEST(Sound, WhatIsAskedForWhileOffIsDropped) {
   game.run("HalvekSound.playEffect(Se16)");
   game.frames(1);
   EXPECT_THAT(game.host().soundsPlayed(), ElementsAre("Se06", "Se16"));
+  EXPECT_THAT(game.takeErrors(), ElementsAre(EndsWith("HalvekSound.hum(): no such operation, so it is passed over")));
 }
 
 TEST(Sound, WhatIsMissingIsSilenceReportedOnceAndTheScriptGoesOn) {
