@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -48,6 +50,8 @@ DeviceAudio::DeviceAudio(const Log& log) : log_(log) {
   }
   if (device_ != 0) {
     taken_.resize(static_cast<std::size_t>(spec_.samples) * spec_.channels);
+    // As many as fade, and the one being let go of: keeping it, under the locks, then takes no allocation.
+    fadingVoices_.reserve(fading_.size() + 1);
     SDL_PauseAudioDevice(device_, 0);
   }
   thread_ = std::thread([this] { decodeAll(); });
@@ -79,8 +83,10 @@ void DeviceAudio::mixInto(std::span<float> samples) {
   std::ranges::fill(samples, 0.F);
   const float step = 1.F / rampFrames();
   musicGain_ = add(mixing_[kMusic], samples, musicGain_, musicVolume_, step);
-  fadingGain_ = add(fading_, samples, fadingGain_, 0, step);
-  if (fading_ && (fadingGain_ <= 0 || fading_->ready() == 0)) fading_ = nullptr;
+  for (Fading& fading : fading_) {
+    fading.gain = add(fading.sound, samples, fading.gain, 0, step);
+    if (fading.sound && (fading.gain <= 0 || fading.sound->ready() == 0)) fading = {};
+  }
   add(mixing_[kEffect], samples, 1, 1, step);
   for (float& sample : samples) sample = std::clamp(sample, -1.F, 1.F);
 }
@@ -144,10 +150,7 @@ void DeviceAudio::play(Slot slot, std::optional<Request> request) {
     const Lock device(device_);
     if (slot == kMusic) {
       // What was heard fades out, and what comes fades in.
-      if (mixing_[kMusic]) {
-        fading_ = mixing_[kMusic];
-        fadingGain_ = musicGain_;
-      }
+      if (mixing_[kMusic]) fadeOut(mixing_[kMusic], musicGain_);
       musicGain_ = 0;
     }
     mixing_[slot] = nullptr;
@@ -264,9 +267,10 @@ StreamedSound::Block DeviceAudio::decodeTimed(Voice& voice) {
   return block;
 }
 
+// What is let go of here ends its decoder's stream, which asks the decoder: so it goes once both locks are free.
 void DeviceAudio::retire(Slot slot, const std::string& reason) {
   Voice& voice = voices_[slot];
-  std::unique_ptr<StreamedSound> faded;
+  std::size_t fading = 0;
   {
     const std::lock_guard lock(mutex_);
     const Lock device(device_);
@@ -274,25 +278,40 @@ void DeviceAudio::retire(Slot slot, const std::string& reason) {
       channels_[slot].heard = false;
       mixing_[slot] = nullptr;
     }
-    // A voice that fades out is kept until it has, and the one that has faded goes.
-    if (fading_ && fading_ == voice.sound.get()) {
-      faded = std::exchange(fadingVoice_, std::move(voice.sound));
-    } else if (fading_ != fadingVoice_.get()) {
-      faded = std::move(fadingVoice_);
-    }
+    // A voice that fades out is kept until it has, and those that have faded go.
+    if (voice.sound && isFading(voice.sound.get())) fadingVoices_.push_back(std::move(voice.sound));
+    fading = sortOutFaded();
     if (!reason.empty()) failures_.push_back({nullptr, reason});
   }
+  fadingVoices_.resize(fading);
   voice = {};
 }
 
 void DeviceAudio::letFadedGo() {
   // Without a device nothing fades, and SDL is not to be called from this thread.
-  if (!fadingVoice_) return;
-  std::unique_ptr<StreamedSound> faded;
+  if (fadingVoices_.empty()) return;
+  std::size_t fading = 0;
   {
     const Lock device(device_);
-    if (fading_ != fadingVoice_.get()) faded = std::move(fadingVoice_);
+    fading = sortOutFaded();
   }
+  fadingVoices_.resize(fading);
+}
+
+std::size_t DeviceAudio::sortOutFaded() {
+  const auto faded = std::ranges::partition(
+      fadingVoices_, [this](const std::unique_ptr<StreamedSound>& voice) { return isFading(voice.get()); });
+  return static_cast<std::size_t>(faded.begin() - fadingVoices_.begin());
+}
+
+bool DeviceAudio::isFading(const StreamedSound* sound) const {
+  return std::ranges::find(fading_, sound, &Fading::sound) != fading_.end();
+}
+
+void DeviceAudio::fadeOut(StreamedSound* sound, float gain) {
+  auto slot = std::ranges::find(fading_, nullptr, &Fading::sound);
+  if (slot == fading_.end()) slot = std::ranges::min_element(fading_, {}, &Fading::gain);
+  *slot = {sound, gain};
 }
 
 bool DeviceAudio::askAgain(Slot slot) {

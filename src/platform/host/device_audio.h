@@ -115,6 +115,13 @@ class DeviceAudio : public Audio {
   void retire(Slot slot, const std::string& reason = {});
   /// Lets go of the music that has faded out.
   void letFadedGo();
+  /// Under the device's lock: puts the voices of `fadingVoices_` that still fade out first, and gives how many they
+  /// are. The rest are let go of once the lock is free.
+  std::size_t sortOutFaded();
+  /// Under the device's lock: the music that gave way fades out from the gain it had.
+  void fadeOut(StreamedSound* sound, float gain);
+  /// Under the device's lock.
+  bool isFading(const StreamedSound* sound) const;
   /// Asked by the voice at the end of a pass, from the audio's thread.
   bool askAgain(Slot slot);
 
@@ -138,18 +145,24 @@ class DeviceAudio : public Audio {
   /// On the loop only.
   std::function<bool()> again_;
 
+  /// A track that was stopped or replaced, while it fades out, and its gain.
+  struct Fading {
+    StreamedSound* sound = nullptr;
+    float gain = 0;
+  };
+
   /// On the audio's thread only.
   std::array<Voice, 2> voices_;
   /// Keeps what `fading_` plays until it has faded out.
-  std::unique_ptr<StreamedSound> fadingVoice_;
+  std::vector<std::unique_ptr<StreamedSound>> fadingVoices_;
   /// Under the device's lock.
   std::array<StreamedSound*, 2> mixing_{};
   float musicVolume_ = 1;
   /// The music's gain as it is heard, on its way to `musicVolume_`.
   float musicGain_ = 0;
-  /// The music that was stopped or replaced, while it fades out, and its gain.
-  StreamedSound* fading_ = nullptr;
-  float fadingGain_ = 0;
+  /// The tracks that have given way within a buffer of the device, which may not have mixed any of their fade yet.
+  /// Should more give way before it has, the quietest is cut short.
+  std::array<Fading, 4> fading_{};
   /// Where the device's thread takes a stream's samples before adding them.
   std::vector<float> taken_;
 

@@ -215,42 +215,72 @@ Sound sine(double hz) {
   return soundOf("sine", encodedSound(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100, samples));
 }
 
-TEST(DeviceAudio, TheMusicNeverJumpsWhereItStartsSwitchesStopsOrComesBackOn) {
+/// Polls as the loop does, for so long.
+void hold(DeviceAudio& audio, int ms) {
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < until) {
+    audio.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+/// The largest step between two samples of one channel in what the device was given while `play` played.
+template <class Play>
+float largestStepHeard(Play play) {
   const TempFolder folder;
   const std::string recording = (folder.path() / "heard.raw").string();
   setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
   {
     std::optional<DeviceAudio> device;
-    DeviceAudio& audio = audioFrom("disk", device);
-    const auto hold = [&](int ms) {
-      const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
-      while (Clock::now() < until) {
-        audio.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    };
-    const auto again = [] { return true; };
-    audio.playMusic(sine(300), 0, again, kNoFailure);
-    hold(300);
-    audio.playMusic(sine(330), 250, again, kNoFailure);
-    hold(300);
-    audio.setMusicVolume(0);
-    hold(100);
-    audio.setMusicVolume(1);
-    hold(100);
-    audio.stopMusic();
-    hold(150);
+    play(audioFrom("disk", device));
   }
   unsetenv("SDL_DISKAUDIOFILE");
   const std::string bytes = readFile(recording);
   std::vector<float> heard(bytes.size() / sizeof(float));
   std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
-  ASSERT_GT(heard.size(), 44100U);
+  EXPECT_GT(heard.size(), 44100U);
   float largest = 0;
   for (std::size_t at = 2; at < heard.size(); ++at) largest = std::max(largest, std::abs(heard[at] - heard[at - 2]));
+  return largest;
+}
+
+const std::function<bool()> kOnAndOn = [] { return true; };
+
+TEST(DeviceAudio, TheMusicNeverJumpsWhereItStartsSwitchesStopsOrComesBackOn) {
+  const float largest = largestStepHeard([](DeviceAudio& audio) {
+    audio.playMusic(sine(300), 0, kOnAndOn, kNoFailure);
+    hold(audio, 300);
+    audio.playMusic(sine(330), 250, kOnAndOn, kNoFailure);
+    hold(audio, 300);
+    audio.setMusicVolume(0);
+    hold(audio, 100);
+    audio.setMusicVolume(1);
+    hold(audio, 100);
+    audio.stopMusic();
+    hold(audio, 150);
+  });
   // The sine's own step is 0.047, and the gain's a few thousandths.
   EXPECT_LT(largest, 0.056F);
   EXPECT_GT(largest, 0.04F);
+}
+
+// The device takes the mix a buffer at a time, so a track that has given way may not have faded at all when the next
+// one has opened and gives way to a third: each fades out all the same.
+TEST(DeviceAudio, TheMusicNeverJumpsWhenTracksGiveWayOneAfterAnotherInABuffer) {
+  const float largest = largestStepHeard([](DeviceAudio& audio) {
+    for (int round = 0; round < 8; ++round) {
+      audio.playMusic(sine(300), 0, kOnAndOn, kNoFailure);
+      hold(audio, 100);
+      audio.playMusic(sine(330), 0, kOnAndOn, kNoFailure);
+      hold(audio, 3);
+      audio.playMusic(sine(360), 0, kOnAndOn, kNoFailure);
+      hold(audio, 100);
+    }
+    audio.stopMusic();
+    hold(audio, 50);
+  });
+  // The 360 Hz sine's own step is 0.051.
+  EXPECT_LT(largest, 0.056F);
 }
 
 TEST(DeviceAudio, AVoiceWhoseDecoderEndsStopsWithOneLine) {
