@@ -299,9 +299,10 @@ void DeviceAudio::letFadedGo() {
 }
 
 std::size_t DeviceAudio::sortOutFaded() {
-  const auto faded = std::ranges::partition(
-      fadingVoices_, [this](const std::unique_ptr<StreamedSound>& voice) { return isFading(voice.get()); });
-  return static_cast<std::size_t>(faded.begin() - fadingVoices_.begin());
+  const auto faded =
+      std::partition(fadingVoices_.begin(), fadingVoices_.end(),
+                     [this](const std::unique_ptr<StreamedSound>& voice) { return isFading(voice.get()); });
+  return static_cast<std::size_t>(faded - fadingVoices_.begin());
 }
 
 bool DeviceAudio::isFading(const StreamedSound* sound) const {
