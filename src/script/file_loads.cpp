@@ -12,13 +12,13 @@
 namespace varnel {
 namespace {
 
-/// Calls `fail` with the reason of the failure, if there is one, and says whether there was.
-bool failed(const std::exception_ptr& failure, const std::function<void(std::string_view)>& fail) {
+/// Halts the script on the file for the failure of its work aside, if there is one, and says whether there was.
+bool haltedOn(const std::exception_ptr& failure, VScript& script, const Statement& statement, const std::string& path) {
   if (!failure) return false;
   try {
     std::rethrow_exception(failure);
   } catch (const DataError& error) {
-    fail(error.what());
+    script.haltOnFile(statement, path, error.what());
   }
   return true;
 }
@@ -86,7 +86,7 @@ void loadScript(VScript& script, const Statement& statement, VScript::FileWait w
       [folder = script.global.folder, path] { return readScript(folder, path); },
       [&script, statement, wait, path](ScriptText&& text, const std::exception_ptr& failure) {
         if (!script.awaits(wait)) return;
-        if (failed(failure, [&](std::string_view reason) { script.haltOnFile(statement, path, reason); })) return;
+        if (haltedOn(failure, script, statement, path)) return;
         script.runNested(path, std::move(text.statements), std::move(text.held));
       });
 }
@@ -99,7 +99,7 @@ void loadPack(VScript& script, const Statement& statement, VScript::FileWait wai
       [&script, statement, wait, path, key = std::move(key), then = std::move(then)](
           Pack&& pack, const std::exception_ptr& failure) {
         if (!script.awaits(wait)) return;
-        if (failed(failure, [&](std::string_view reason) { script.haltOnFile(statement, path, reason); })) return;
+        if (haltedOn(failure, script, statement, path)) return;
         script.scriptArray.swfList.enter(key, std::move(pack));
         then();
       });
